@@ -1,0 +1,110 @@
+#pragma once
+// The main window: every control of the four pages as a member, every handler as a method.
+// The controls are built, with their designed geometry and properties, in mainfrm_form.cpp.
+#include "platform/colors.h"
+
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTabWidget;
+class TColorButton;
+class TGradLabel;
+class TktMultiBevel;
+class TListBox;
+class TPanel;
+class TScrollingCredits;
+class TShape;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    QString Caption() const;
+    void SetCaption(const QString &caption);
+    // The list box of list k (1..4).
+    TListBox *ListNumber(int k) const;
+
+    // Window
+    QTabWidget *PageControl1 = nullptr;
+    QWidget *TabSheet1 = nullptr;
+    QWidget *TabSheet2 = nullptr;
+    QWidget *TabSheet3 = nullptr;
+    QWidget *TabSheet4 = nullptr;
+
+    // Help page
+    TShape *Shape1 = nullptr;
+    TGradLabel *title = nullptr;
+    TScrollingCredits *helper = nullptr;
+    TktMultiBevel *borders = nullptr;
+
+    // Lists page
+    TPanel *Panel1 = nullptr;
+    QGroupBox *GroupBox2 = nullptr;
+    QRadioButton *Rlist1 = nullptr, *Rlist2 = nullptr, *Rlist3 = nullptr, *Rlist4 = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    QRadioButton *Dateandtime = nullptr, *Adddate = nullptr, *Addtime = nullptr, *Neither = nullptr;
+    QGroupBox *GroupBox3 = nullptr;
+    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr, *RadioButton4 = nullptr;
+    QLineEdit *hold = nullptr;
+    TShape *Shape2 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
+    TListBox *List1 = nullptr, *list2 = nullptr, *list3 = nullptr, *list4 = nullptr;
+    QLineEdit *editor = nullptr;
+    TColorButton *Inserter = nullptr;
+
+    // MemoPad page
+
+    // Load File page
+
+    // Window handlers
+    void FormCreate();
+    void FormDestroy();
+    void PageControl1Change();
+
+    // Lists page handlers
+    void InserterClick();
+    void List1KeyDown(int &key);
+    void list2KeyDown(int &key);
+    void list3KeyDown(int &key);
+    void list4KeyDown(int &key);
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void RadioButton4Click();
+
+    // MemoPad page handlers
+
+    // Load File page handlers
+
+    // State files
+    void RestoreState();
+    void SaveState();
+
+private:
+    void CreateForm();
+    void CreateHelpPage();
+    void CreateListsPage();
+    void CreateMemoPadPage();
+    void CreateLoadFilePage();
+    void ConnectHandlers();
+    void CentreOnWindow(QWidget *control);
+    void PlaceFrameOnShape();
+    void ApplyTheme();
+    // Shows a page without it counting as the user's page change.
+    void ShowPage(QWidget *page);
+
+    // The Delete key deletes a list's selected entry; a Clear switch empties its list.
+    void DeleteSelectedEntry(TListBox *list, int &key);
+    void ClearList(TListBox *list, QRadioButton *clearSwitch);
+    QString ComposeEntry(const QString &text) const;
+
+    bool m_programChangesPage = false;
+};
+
+// The window, from the moment its creation starts.
+extern TForm1 *Form1;

@@ -1,0 +1,230 @@
+// The stored window: each page's controls with their designed geometry and properties, set
+// through the same setters the program uses, in stored order, each custom control then Loaded().
+#include "app/mainfrm.h"
+
+#include "controls/colorbutton.h"
+#include "controls/gradlabl.h"
+#include "controls/ktmbevel.h"
+#include "controls/scrollingcredits.h"
+#include "platform/listbox.h"
+#include "platform/widgets.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+
+template <class T>
+T *place(QWidget *parent, int left, int top, int width, int height)
+{
+    auto *control = new T(parent);
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+QRadioButton *radio(QWidget *parent, const QString &caption, int left, int top, int width, int height = 17)
+{
+    auto *button = place<QRadioButton>(parent, left, top, width, height);
+    button->setText(caption);
+    return button;
+}
+
+QGroupBox *groupBox(QWidget *parent, const QString &caption, int left, int top, int width, int height)
+{
+    auto *box = place<QGroupBox>(parent, left, top, width, height);
+    box->setTitle(caption);
+    return box;
+}
+
+QWidget *page(QTabWidget *pages, const QString &caption)
+{
+    auto *sheet = new QWidget;
+    // The designed client area of a page; the page control fits it to its own size when shown.
+    sheet->resize(989, 646);
+    pages->addTab(sheet, caption);
+    return sheet;
+}
+
+TListBox *listBox(QWidget *parent, int left, int top)
+{
+    auto *list = place<TListBox>(parent, left, top, 337, 257);
+    SetControlColor(list, clWhite);
+    SetFontColor(list, clBlack);
+    list->setFont(DesignFont(QStringLiteral("Arial Black"), 16));
+    list->SetItemHeight(23);
+    return list;
+}
+
+QLabel *listNumber(QWidget *parent, const QString &caption, int left, int top)
+{
+    auto *label = place<QLabel>(parent, left, top, 13, 27);
+    label->setText(caption);
+    label->setFont(DesignFont(QStringLiteral("Arial Black"), 19, true, false, true));
+    SetControlColor(label, clBlack);
+    SetFontColor(label, clWhite);
+    return label;
+}
+
+const QStringList &helpText()
+{
+    static const QStringList text = [] {
+        const QStringList lines = {
+            QStringLiteral("&uPellowin"),
+            QStringLiteral("Version"),
+            QStringLiteral("1.0"),
+            QStringLiteral("A Friend who owned a small business asked me to write this"),
+            QStringLiteral("Program for his work needs,  Since he no longer has need of"),
+            QStringLiteral("it - It has now been modified slightly and given a  name."),
+            QStringLiteral("Its fairly intuitive and contains four lists which can be added to"),
+            QStringLiteral("for any purpose of your own.  Date and Time can be added if needed."),
+            QStringLiteral("You can either include text by typing into the edit box and then "),
+            QStringLiteral("clicking the Add button or you can load a text file into any List."),
+            QStringLiteral("loading a file will remove any items already present - Beware."),
+            QStringLiteral("Clicking on an item in a list does four things.  Firstly, it displays the"),
+            QStringLiteral("chosen text in the main window caption then it is read out and"),
+            QStringLiteral("then is copied to the Clipboard for pasting etc."),
+            QStringLiteral("Finally, the selected item can be deleted with the DEL key."),
+            QStringLiteral("In MemoPad view the Lists can be Edited as Required."),
+            QStringLiteral("Also in MemoPad view, a right click menu allows text to be "),
+            QStringLiteral("enhanced somewhat.  If you enhance it using Rich Font etc then"),
+            QStringLiteral("your option is to click on the Print button which loads Wordpad."),
+            QStringLiteral("where you can print the file or choose Save As from the File Menu."),
+            QStringLiteral("&i&uBack in Pellowin"),
+            QStringLiteral("The Sort and Save buttons will remove any enhanced work done."),
+            QStringLiteral("On the right click menu -  save memo and restore memo will do what"),
+            QStringLiteral("they suggest.  My advice is if you think this program can be of use"),
+            QStringLiteral("to you then have a play around with it first to see what it can "),
+            QStringLiteral("and can't do"),
+            QStringLiteral("Enjoy"),
+        };
+        QStringList credits;
+        for (const QString &line : lines) {
+            credits << line << QString();
+            if (line == QLatin1String("and can't do"))
+                credits << QString() << QString() << QString() << QString();
+        }
+        return credits;
+    }();
+    return text;
+}
+
+} // namespace
+
+void TForm1::CreateForm()
+{
+    SetCaption(QStringLiteral("Pellowin"));
+    resize(997, 684);
+    SetControlColor(this, clBtnFace);
+    setFont(DesignFont(QStringLiteral("Arial Black"), 16));
+
+    PageControl1 = place<QTabWidget>(this, 0, 0, 997, 684);
+    PageControl1->setFont(DesignFont(QStringLiteral("Arial Black"), 16));
+    AlignControl(PageControl1, TAlign::Client);
+    TabSheet1 = page(PageControl1, QStringLiteral("Help"));
+    TabSheet2 = page(PageControl1, QStringLiteral("Lists"));
+    TabSheet3 = page(PageControl1, QStringLiteral("MemoPad"));
+    TabSheet4 = page(PageControl1, QStringLiteral("Load File"));
+
+    CreateHelpPage();
+    CreateListsPage();
+    CreateMemoPadPage();
+    CreateLoadFilePage();
+}
+
+void TForm1::CreateHelpPage()
+{
+    Shape1 = place<TShape>(TabSheet1, 0, 0, 989, 646);
+    AlignControl(Shape1, TAlign::Client);
+
+    title = place<TGradLabel>(TabSheet1, 192, 32, 513, 513);
+    title->setFont(DesignFont(QStringLiteral("Times New Roman"), 75, true));
+    title->SetFontColor(clMaroon);
+    title->SetCaption(QStringLiteral("Pellowin "));
+    title->SetBorder(true);
+    title->SetBorderColor(clBlack);
+    title->SetShadow(true);
+    title->SetShadowColor(clBlack);
+    title->SetShadowDeep(3);
+    title->SetStarTColor(clMaroon);
+    title->SetEndColor(clGreen);
+    title->SetTxType(TyOutline);
+    title->Loaded();
+
+    helper = place<TScrollingCredits>(TabSheet1, 138, 160, 669, 425);
+    helper->SetCreditsFont(DesignFont(QStringLiteral("Arial Black"), 16), clBlack);
+    helper->SetBackgroundColor(clWhite);
+    helper->SetBorderColor(clBlack);
+    helper->SetShowBorder(true);
+    helper->SetInterval(50);
+    helper->SetCredits(helpText());
+    helper->SetAnimate(true);
+
+    borders = place<TktMultiBevel>(TabSheet1, 24, 160, 897, 489);
+    borders->SetBevelInner(bstLowered);
+    borders->SetBevelOuter(bstRaised);
+    borders->SetBevelWidth(3);
+    borders->SetBorderWidth(5);
+    borders->SetColor(clYellow);
+    borders->SetColorHighlight(0x0040FFFF);
+    borders->SetColorShadow(0x0000BFBF);
+    borders->Loaded();
+}
+
+void TForm1::CreateListsPage()
+{
+    Panel1 = place<TPanel>(TabSheet2, 0, 0, 241, 646);
+    AlignControl(Panel1, TAlign::Left);
+    Panel1->SetBevelInner(TPanelBevel::Lowered);
+    Panel1->SetBevelWidth(3);
+
+    GroupBox2 = groupBox(Panel1, QStringLiteral("Select List"), 8, 8, 217, 201);
+    Rlist1 = radio(GroupBox2, QStringLiteral("List 1"), 8, 40, 113);
+    Rlist2 = radio(GroupBox2, QStringLiteral("List 2"), 8, 72, 113);
+    Rlist3 = radio(GroupBox2, QStringLiteral("List 3"), 8, 104, 113);
+    Rlist4 = radio(GroupBox2, QStringLiteral("List 4"), 8, 136, 113);
+
+    GroupBox1 = groupBox(Panel1, QStringLiteral("Time/Date"), 8, 216, 217, 201);
+    Dateandtime = radio(GroupBox1, QStringLiteral("Add Date and Time"), 8, 40, 193);
+    Adddate = radio(GroupBox1, QStringLiteral("Add Date "), 8, 72, 193);
+    Addtime = radio(GroupBox1, QStringLiteral("Add Time"), 8, 104, 193);
+    Neither = radio(GroupBox1, QStringLiteral("Add None"), 8, 136, 193);
+
+    GroupBox3 = groupBox(Panel1, QStringLiteral("Clear"), 8, 424, 217, 201);
+    RadioButton1 = radio(GroupBox3, QStringLiteral("List 1 Clear"), 8, 40, 137);
+    RadioButton2 = radio(GroupBox3, QStringLiteral("List 2 Clear"), 8, 72, 121);
+    RadioButton3 = radio(GroupBox3, QStringLiteral("List 3 Clear"), 8, 104, 129);
+    RadioButton4 = radio(GroupBox3, QStringLiteral("List 4 Clear"), 8, 136, 145);
+
+    hold = place<QLineEdit>(Panel1, -500, 472, 169, 31);
+
+    Shape2 = place<TShape>(TabSheet2, 241, 0, 748, 646);
+    AlignControl(Shape2, TAlign::Client);
+
+    Label1 = listNumber(TabSheet2, QStringLiteral("1"), 246, 16);
+    Label2 = listNumber(TabSheet2, QStringLiteral("2"), 606, 16);
+    Label3 = listNumber(TabSheet2, QStringLiteral("3"), 246, 288);
+    Label4 = listNumber(TabSheet2, QStringLiteral("4"), 606, 288);
+
+    List1 = listBox(TabSheet2, 264, 16);
+    list2 = listBox(TabSheet2, 624, 16);
+    list3 = listBox(TabSheet2, 264, 288);
+    list4 = listBox(TabSheet2, 624, 288);
+
+    editor = place<QLineEdit>(TabSheet2, 264, 552, 697, 31);
+    editor->setToolTip(QStringLiteral("Type in Text Here"));
+
+    Inserter = place<TColorButton>(TabSheet2, 264, 586, 697, 38);
+    Inserter->SetCaption(QStringLiteral("&Add"));
+    Inserter->setToolTip(QStringLiteral("Add Text to\nSelected List"));
+    Inserter->SetBevelSize(6);
+    Inserter->setFont(DesignFont(QStringLiteral("Arial Black"), 16, true));
+    Inserter->SetFontColor(clWindowText);
+    Inserter->Loaded();
+}
+
+void TForm1::CreateMemoPadPage() {}
+
+void TForm1::CreateLoadFilePage() {}

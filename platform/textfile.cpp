@@ -1,0 +1,100 @@
+#include "platform/textfile.h"
+
+#include "platform/filesys.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace TextFile {
+
+namespace {
+
+// Windows-1252's 0x80..0x9F; the five bytes it leaves undefined map to the same code point, as
+// the original platform decodes them.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+QString decodeCp1252(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const unsigned char b = static_cast<unsigned char>(bytes[i]);
+        out[i] = (b >= 0x80 && b < 0xA0) ? kCp1252High[b - 0x80] : char16_t(b);
+    }
+    return text;
+}
+
+bool startsWith(const QByteArray &bytes, const char *mark, int length)
+{
+    return bytes.size() >= length && std::equal(mark, mark + length, bytes.constData());
+}
+
+} // namespace
+
+QString DecodeText(const QByteArray &bytes)
+{
+    if (startsWith(bytes, "\xEF\xBB\xBF", 3))
+        return QStringDecoder(QStringDecoder::Utf8)(QByteArrayView(bytes).sliced(3));
+    if (startsWith(bytes, "\xFF\xFE", 2))
+        return QStringDecoder(QStringDecoder::Utf16LE)(QByteArrayView(bytes).sliced(2));
+    if (startsWith(bytes, "\xFE\xFF", 2))
+        return QStringDecoder(QStringDecoder::Utf16BE)(QByteArrayView(bytes).sliced(2));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    return decodeCp1252(bytes);
+}
+
+QStringList SplitLines(const QString &whole)
+{
+    QStringView text(whole);
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    if (nul >= 0)
+        text = text.left(nul);
+    QStringList lines;
+    const QChar *data = text.data();
+    const qsizetype size = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(QString(data + start, i - start));
+        if (c == u'\r' && i + 1 < size && data[i + 1].unicode() == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines.append(QString(data + start, size - start));
+    return lines;
+}
+
+QStringList DecodeLines(const QByteArray &bytes) { return SplitLines(DecodeText(bytes)); }
+
+QByteArray EncodeLines(const QStringList &entries)
+{
+    qsizetype chars = 0;
+    for (const QString &entry : entries)
+        chars += entry.size() + 2;
+    QString text;
+    text.reserve(chars);
+    for (const QString &entry : entries) {
+        text += entry;
+        text += QLatin1String("\r\n");
+    }
+    return QStringEncoder(QStringEncoder::Utf8)(text);
+}
+
+QStringList LoadLines(const QString &fileName) { return DecodeLines(FileSys::ReadAll(fileName)); }
+
+void SaveLines(const QString &fileName, const QStringList &entries)
+{
+    FileSys::WriteAll(fileName, EncodeLines(entries));
+}
+
+} // namespace TextFile
