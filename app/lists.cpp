@@ -2,6 +2,7 @@
 #include "app/mainfrm.h"
 
 #include "controls/colorbutton.h"
+#include "platform/application.h"
 #include "platform/datetime.h"
 #include "platform/listbox.h"
 #include "platform/widgets.h"
@@ -63,3 +64,17 @@ void TForm1::RadioButton1Click() { ClearList(List1, RadioButton1); }
 void TForm1::RadioButton2Click() { ClearList(list2, RadioButton2); }
 void TForm1::RadioButton3Click() { ClearList(list3, RadioButton3); }
 void TForm1::RadioButton4Click() { ClearList(list4, RadioButton4); }
+
+void TForm1::ConnectListsPage()
+{
+    using Application::Guarded;
+    connect(Inserter, &TColorButton::clicked, this, Guarded([this] { InserterClick(); }));
+    connect(List1, &TListBox::keyDown, this, Guarded([this](int &key) { List1KeyDown(key); }));
+    connect(list2, &TListBox::keyDown, this, Guarded([this](int &key) { list2KeyDown(key); }));
+    connect(list3, &TListBox::keyDown, this, Guarded([this](int &key) { list3KeyDown(key); }));
+    connect(list4, &TListBox::keyDown, this, Guarded([this](int &key) { list4KeyDown(key); }));
+    connect(RadioButton1, &QRadioButton::clicked, this, Guarded([this] { RadioButton1Click(); }));
+    connect(RadioButton2, &QRadioButton::clicked, this, Guarded([this] { RadioButton2Click(); }));
+    connect(RadioButton3, &QRadioButton::clicked, this, Guarded([this] { RadioButton3Click(); }));
+    connect(RadioButton4, &QRadioButton::clicked, this, Guarded([this] { RadioButton4Click(); }));
+}

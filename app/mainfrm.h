@@ -5,16 +5,23 @@
 
 #include <QWidget>
 
+class QAction;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
 class QRadioButton;
+class QSlider;
 class QTabWidget;
+class QToolButton;
 class TColorButton;
 class TGradLabel;
 class TktMultiBevel;
 class TListBox;
 class TPanel;
+class TRichEdit;
 class TScrollingCredits;
 class TShape;
 
@@ -58,8 +65,38 @@ public:
     TColorButton *Inserter = nullptr;
 
     // MemoPad page
+    TPanel *mempan = nullptr;
+    QGroupBox *GroupBox4 = nullptr;
+    QRadioButton *memList1 = nullptr, *memList2 = nullptr, *memList3 = nullptr, *memList4 = nullptr;
+    TColorButton *Sorter = nullptr, *Finder = nullptr, *Printme = nullptr, *saveme = nullptr;
+    TRichEdit *memopad = nullptr;
+    TListBox *sortlist = nullptr;
+    TRichEdit *keeper = nullptr;
+    // the find panel
+    TPanel *newp = nullptr;
+    QLineEdit *ed = nullptr;
+    QToolButton *cancel = nullptr;
+    QToolButton *findme = nullptr;
+    QComboBox *combo = nullptr;
+    QString FindDialog1FindText;
+    bool simples = false;
+    // the memo's popup menu
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Cut1 = nullptr, *Copy1 = nullptr, *Paste1 = nullptr, *Erase1 = nullptr, *Editor1 = nullptr;
+    QAction *Speak1 = nullptr, *Font1 = nullptr, *SaveMemo1 = nullptr, *RestoreMemo1 = nullptr;
 
     // Load File page
+    TShape *Shape3 = nullptr;
+    TktMultiBevel *border2 = nullptr;
+    TColorButton *openfile = nullptr;
+    QGroupBox *openbox = nullptr;
+    QRadioButton *op1 = nullptr, *op2 = nullptr, *op3 = nullptr, *op4 = nullptr;
+    QGroupBox *speakbox = nullptr;
+    QRadioButton *sounder = nullptr, *RadioButton10 = nullptr;
+    TPanel *panspeak = nullptr;
+    QLabel *Label9 = nullptr, *Label10 = nullptr, *Label5 = nullptr, *Label6 = nullptr;
+    QSlider *vol = nullptr, *rater = nullptr;
+    QPlainTextEdit *configer = nullptr;
 
     // Window handlers
     void FormCreate();
@@ -92,6 +129,9 @@ private:
     void CreateMemoPadPage();
     void CreateLoadFilePage();
     void ConnectHandlers();
+    void ConnectListsPage();
+    void ConnectMemoPadPage();
+    void ConnectLoadFilePage();
     void CentreOnWindow(QWidget *control);
     void PlaceFrameOnShape();
     void ApplyTheme();

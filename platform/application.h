@@ -3,6 +3,7 @@
 // error box and the program goes on. Qt itself never sees an exception.
 #include <QString>
 #include <functional>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -36,17 +37,38 @@ void Guard(F &&f) noexcept
     }
 }
 
-// Wraps a handler so that, connected to a signal, it runs inside the boundary. A handler that takes
-// none of the signal's arguments is called without them.
+namespace detail {
+// Calls f with the longest leading part of args it accepts, as Qt does for a slot.
+template <class F, class Tuple, std::size_t... I>
+void callWithoutLast(F &f, Tuple &&args, std::index_sequence<I...>);
+template <class F, class... Args>
+void callPrefix(F &f, Args &&...args)
+{
+    if constexpr (std::is_invocable_v<F &, Args...>)
+        f(std::forward<Args>(args)...);
+    else if constexpr (sizeof...(Args) == 0)
+        static_assert(sizeof(F) == 0, "handler accepts none of the signal's arguments");
+    else
+        callWithoutLast(f, std::forward_as_tuple(std::forward<Args>(args)...), std::make_index_sequence<sizeof...(Args) - 1>());
+}
+template <class F, class Tuple, std::size_t... I>
+void callWithoutLast(F &f, Tuple &&args, std::index_sequence<I...>)
+{
+    callPrefix(f, std::get<I>(std::forward<Tuple>(args))...);
+}
+} // namespace detail
+
+// Wraps a handler so that, connected to a signal, it runs inside the boundary. Like a slot, the
+// handler may take only the signal's first arguments, or none.
 template <class F>
 auto Guarded(F f)
 {
     return [f](auto &&...args) mutable {
         Guard([&] {
-            if constexpr (std::is_invocable_v<F &, decltype(args)...>)
-                f(std::forward<decltype(args)>(args)...);
-            else
+            if constexpr (sizeof...(args) == 0)
                 f();
+            else
+                detail::callPrefix(f, std::forward<decltype(args)>(args)...);
         });
     };
 }
