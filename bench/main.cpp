@@ -1,0 +1,38 @@
+#include "bench/bench.h"
+
+#include <QApplication>
+#include <QMap>
+#include <cstdio>
+
+namespace {
+struct Entry {
+    QString usage;
+    BenchCommand::Run run;
+};
+QMap<QString, Entry> &commands()
+{
+    static QMap<QString, Entry> all;
+    return all;
+}
+} // namespace
+
+BenchCommand::BenchCommand(const char *name, const char *usage, Run run)
+{
+    commands().insert(QString::fromUtf8(name), {QString::fromUtf8(usage), std::move(run)});
+}
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    const auto found = args.isEmpty() ? commands().cend() : commands().constFind(args.first());
+    if (found == commands().cend()) {
+        std::fprintf(stderr, "usage: pellowin_bench COMMAND ARGS...\n");
+        for (auto it = commands().cbegin(); it != commands().cend(); ++it)
+            std::fprintf(stderr, "  %s %s\n", qPrintable(it.key()), qPrintable(it->usage));
+        return 2;
+    }
+    args.removeFirst();
+    return found->run(args);
+}
