@@ -1,13 +1,15 @@
 #pragma once
 // The list box: an unsorted list of entries over a string-list model, with the item index, top
-// index and key-down hook the program uses. Built for a million entries: uniform item height, no
-// per-item widgets.
-#include <QListView>
+// index and key-down hook the program uses. Built for a million entries: every entry has the
+// same height, so each row's place is arithmetic and adding, deleting, scrolling and painting
+// cost the same for a long list as for a short one (a QListView lays out every row again on
+// each insertion).
+#include <QAbstractItemView>
 #include <QStringList>
 
 class QStringListModel;
 
-class TListBox : public QListView {
+class TListBox : public QAbstractItemView {
     Q_OBJECT
 public:
     explicit TListBox(QWidget *parent = nullptr);
@@ -30,6 +32,10 @@ public:
     void SetItemHeight(int height);
     int ItemHeight() const { return m_itemHeight; }
 
+    QRect visualRect(const QModelIndex &index) const override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint &point) const override;
+
 signals:
     // The user changed the selection, with the mouse or the keyboard (not the program).
     void userSelectionChanged();
@@ -37,6 +43,16 @@ signals:
     void keyDown(int &key, Qt::KeyboardModifiers modifiers);
 
 protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex &index) const override;
+    void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection &selection) const override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    void paintEvent(QPaintEvent *event) override;
+
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -44,6 +60,13 @@ protected:
 private:
     template <class F>
     void asUserSelection(F &&baseHandler);
+
+    // The row under a viewport y coordinate, not limited to the entries there are.
+    int rowAt(int y) const;
+    // Entries that fit whole in the viewport, at least one.
+    int fullRows() const;
+    QRect rowsRect(int first, int last) const;
+    void paintRow(QPainter &painter, QStyleOptionViewItem option, int row);
 
     QStringListModel *m_model;
     int m_itemHeight = 16;
