@@ -42,7 +42,7 @@ int readList(const QStringList &args)
     print(QStringLiteral("entries %1").arg(list.Count()));
     if (args.contains(QStringLiteral("--digest")))
         print(QStringLiteral("digest %1").arg(QString::fromLatin1(digest(list.Items()))));
-    return 0;
+    Bench::ExitNow(0);
 }
 
 // The peer of writing reads UTF-16LE text; reading it here too keeps the two doing the same work.
@@ -60,7 +60,7 @@ int writeList(const QStringList &args)
     list.SetItems(linesOfUtf16(args[0]));
     TextFile::SaveLines(args[1], list.Items());
     print(QStringLiteral("entries %1").arg(list.Count()));
-    return 0;
+    Bench::ExitNow(0);
 }
 
 QStringList numberedEntries(int count)

@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
+#include <cstring>
 
 namespace TextFile {
 
@@ -33,6 +35,77 @@ bool startsWith(const QByteArray &bytes, const char *mark, int length)
     return bytes.size() >= length && std::equal(mark, mark + length, bytes.constData());
 }
 
+bool hasByteOrderMark(const QByteArray &bytes)
+{
+    return startsWith(bytes, "\xEF\xBB\xBF", 3) || startsWith(bytes, "\xFF\xFE", 2) || startsWith(bytes, "\xFE\xFF", 2);
+}
+
+// The index of the first CR or LF at or after from, or size.
+qsizetype nextBreak(const char16_t *data, qsizetype from, qsizetype size)
+{
+    while (from < size && data[from] != u'\r' && data[from] != u'\n')
+        ++from;
+    return from;
+}
+
+// The first c in [begin, end), or end; the C library's search is vectorised.
+const char *find(const char *begin, const char *end, char c)
+{
+    const void *found = std::memchr(begin, c, size_t(end - begin));
+    return found ? static_cast<const char *>(found) : end;
+}
+
+// For bytes: a line ends at its first LF, or earlier at a CR.
+qsizetype nextBreak(const char *data, qsizetype from, qsizetype size)
+{
+    const char *lineFeed = find(data + from, data + size, '\n');
+    return find(data + from, lineFeed, '\r') - data;
+}
+
+qsizetype countLineFeeds(const char16_t *data, qsizetype size) { return std::count(data, data + size, u'\n'); }
+
+qsizetype countLineFeeds(const char *data, qsizetype size)
+{
+    qsizetype count = 0;
+    for (const char *p = data, *end = data + size; (p = find(p, end, '\n')) != end; ++p)
+        ++count;
+    return count;
+}
+
+// Cuts text at every CR, LF or CR LF; a final line break adds no empty line. A list of a million
+// entries is reserved in one piece instead of growing by copies.
+template <class Char, class MakeLine>
+QStringList splitLines(const Char *data, qsizetype size, MakeLine makeLine)
+{
+    QStringList lines;
+    lines.reserve(countLineFeeds(data, size) + 1);
+    qsizetype start = 0;
+    while (start < size) {
+        const qsizetype end = nextBreak(data, start, size);
+        lines.append(makeLine(start, end - start));
+        const bool crLf = end + 1 < size && data[end] == Char('\r') && data[end + 1] == Char('\n');
+        start = end + (crLf ? 2 : 1);
+    }
+    return lines;
+}
+
+// Lines of a file without a byte-order mark, decoded as UTF-8 one line at a time, so that a long
+// file is never held as one decoded text beside its entries. False when the bytes are not all
+// valid UTF-8 (what follows a NUL counts too), and the file is then Windows-1252.
+bool splitUtf8Lines(QByteArrayView bytes, QStringList &lines)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const qsizetype nul = bytes.indexOf('\0');
+    if (nul >= 0) {
+        (void)QString(utf8(bytes.sliced(nul)));
+        bytes = bytes.first(nul);
+    }
+    lines = splitLines(bytes.data(), bytes.size(), [&](qsizetype start, qsizetype length) {
+        return QString(utf8(bytes.sliced(start, length)));
+    });
+    return !utf8.hasError();
+}
+
 } // namespace
 
 QString DecodeText(const QByteArray &bytes)
@@ -56,25 +129,18 @@ QStringList SplitLines(const QString &whole)
     const qsizetype nul = text.indexOf(QChar(u'\0'));
     if (nul >= 0)
         text = text.left(nul);
-    QStringList lines;
-    const QChar *data = text.data();
-    const qsizetype size = text.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = data[i].unicode();
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(QString(data + start, i - start));
-        if (c == u'\r' && i + 1 < size && data[i + 1].unicode() == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < size)
-        lines.append(QString(data + start, size - start));
-    return lines;
+    return splitLines(text.utf16(), text.size(), [&](qsizetype start, qsizetype length) {
+        return text.sliced(start, length).toString();
+    });
 }
 
-QStringList DecodeLines(const QByteArray &bytes) { return SplitLines(DecodeText(bytes)); }
+QStringList DecodeLines(const QByteArray &bytes)
+{
+    QStringList lines;
+    if (!hasByteOrderMark(bytes) && splitUtf8Lines(bytes, lines))
+        return lines;
+    return SplitLines(DecodeText(bytes));
+}
 
 QByteArray EncodeLines(const QStringList &entries)
 {

@@ -37,6 +37,9 @@ private slots:
         QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBFK\xC3\xA4se\r\n") << QStringList{u8"Käse"};
         QTest::newRow("UTF-8 without BOM") << QByteArray("\xE2\x82\xAC 5\r\n") << QStringList{u8"€ 5"};
         QTest::newRow("Windows-1252 when not UTF-8") << QByteArray("K\xE4se \x80\x96\r\n") << QStringList{u8"Käse €–"};
+        QTest::newRow("Windows-1252 found on a later line decodes all lines so")
+            << QByteArray("a\xC3\xA4\r\nK\xE4se\r\n") << QStringList{u8"aÃ¤", u8"Käse"};
+        QTest::newRow("bytes after a NUL still decide the encoding") << QByteArray("\xC3\xA4\r\n\0\xE4", 6) << QStringList{u8"Ã¤"};
         QTest::newRow("UTF-16LE BOM") << QByteArray("\xFF\xFE" "a\0\r\0\n\0\xAC\x20", 10) << QStringList{"a", u8"€"};
         QTest::newRow("UTF-16BE BOM") << QByteArray("\xFE\xFF\0a\0\n\x20\xAC", 8) << QStringList{"a", u8"€"};
     }
