@@ -105,6 +105,26 @@ int addEntry(const QStringList &args)
     Bench::ExitNow(0);
 }
 
+// Loads a list file into List 1 of the window shown on its Lists page, up to the list's first
+// paint with the new entries.
+int loadFile(const QStringList &args)
+{
+    if (args.size() != 2)
+        return 2;
+    auto window = Bench::OpenWindow(args[1]);
+    window->PageControl1->setCurrentWidget(window->TabSheet2);
+    Bench::ShowAndWaitForPaint(*window);
+    Bench::PaintWatch painted(*window->List1->viewport());
+    // Until the Load File page has its handler, this is the work it does: the file's lines replace
+    // the list's entries. Once openfileClick exists, check op1, script the open-file dialog to pick
+    // args[0] and call window->openfileClick() here instead.
+    window->List1->SetItems(TextFile::LoadLines(args[0]));
+    painted.Wait();
+    print(QStringLiteral("entries %1").arg(window->List1->Count()));
+    print(QStringLiteral("first entry shown: %1").arg(window->List1->indexAt(QPoint(1, 1)).data().toString()));
+    Bench::ExitNow(0);
+}
+
 int startup(const QStringList &args)
 {
     if (args.size() != 1)
@@ -145,6 +165,7 @@ int peakMemory(const QStringList &args)
 
 BenchCommand readListCommand("read-list", "FILE [--digest]: read a list file into a list box", readList);
 BenchCommand writeListCommand("write-list", "UTF16LE-FILE OUT: fill a list box from UTF-16LE text, write it as a list file", writeList);
+BenchCommand loadFileCommand("load-file", "FILE DIR: Load File into List 1 of the shown window, up to its paint", loadFile);
 BenchCommand addEntryCommand("add-entry", "COUNT CLICKS DIR: click Add CLICKS times beside a list of COUNT entries", addEntry);
 BenchCommand startupCommand("startup", "DIR: start the window in DIR, end at its first paint", startup);
 BenchCommand idleHelpCommand("idle-help", "SECONDS DIR: the CPU share of the idle Help page, in per cent", idleHelp);

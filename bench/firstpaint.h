@@ -12,32 +12,45 @@
 
 namespace Bench {
 
-// Shows the window and returns once it has painted for the first time, the moment the user sees
-// it. Ends the process with an error when no paint comes within ten seconds, so that a broken
-// build fails its row instead of stalling the whole table.
+// Watches a widget for its next paint. Ends the process with an error when no paint comes within
+// ten seconds, so that a broken build fails its row instead of stalling the whole table.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget &widget) : m_widget(widget) { widget.installEventFilter(this); }
+    ~PaintWatch() override { m_widget.removeEventFilter(this); }
+
+    void Wait()
+    {
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, [] {
+            std::fprintf(stderr, "no paint came within 10 s\n");
+            std::_Exit(1);
+        });
+        deadline.start(10000);
+        m_loop.exec();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // The children paint in the same pass, right after their parent: quit once it is over.
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, &m_loop, &QEventLoop::quit);
+        return false;
+    }
+
+private:
+    QWidget &m_widget;
+    QEventLoop m_loop;
+};
+
+// Shows the window and returns once it has painted for the first time, the moment the user sees it.
 inline void ShowAndWaitForPaint(QWidget &window)
 {
-    struct PaintWatch : QObject {
-        QEventLoop loop;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            // The children paint in the same pass, right after their window: quit once it is over.
-            if (event->type() == QEvent::Paint)
-                QTimer::singleShot(0, &loop, &QEventLoop::quit);
-            return false;
-        }
-    } watch;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, [] {
-        std::fprintf(stderr, "the window did not paint within 10 s\n");
-        std::_Exit(1);
-    });
-    window.installEventFilter(&watch);
-    deadline.start(10000);
+    PaintWatch watch(window);
     window.show();
-    watch.loop.exec();
-    window.removeEventFilter(&watch);
+    watch.Wait();
 }
 
 // CPU time (user and system) this process has used so far, in seconds.

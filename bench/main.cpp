@@ -1,5 +1,7 @@
 #include "bench/bench.h"
 
+#include "platform/sysutils.h"
+
 #include <QApplication>
 #include <QMap>
 #include <cstdio>
@@ -34,5 +36,11 @@ int main(int argc, char *argv[])
         return 2;
     }
     args.removeFirst();
-    return found->run(args);
+    try {
+        return found->run(args);
+    } catch (const Exception &e) {
+        // A case whose data is missing or unreadable fails its row with the program's own words.
+        std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
+        return 1;
+    }
 }
