@@ -4,13 +4,14 @@
 #include "bench/firstpaint.h"
 #include "bench/window.h"
 
-#include "platform/filesys.h"
+#include "platform/sysutils.h"
 #include "platform/listbox.h"
 #include "platform/textfile.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -46,10 +47,15 @@ int readList(const QStringList &args)
 }
 
 // The peer of writing reads UTF-16LE text; reading it here too keeps the two doing the same work.
+// The file is mapped rather than copied: this is the case's input, not the path it measures.
 QStringList linesOfUtf16(const QString &fileName)
 {
-    const QByteArray bytes = FileSys::ReadAll(fileName);
-    return TextFile::SplitLines(QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2));
+    QFile file(fileName);
+    const uchar *bytes = file.open(QIODevice::ReadOnly) ? file.map(0, file.size()) : nullptr;
+    if (!bytes)
+        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
+    const auto *text = reinterpret_cast<const QChar *>(bytes);
+    return TextFile::SplitLines(QString::fromRawData(text, file.size() / 2));
 }
 
 int writeList(const QStringList &args)

@@ -40,34 +40,33 @@ bool hasByteOrderMark(const QByteArray &bytes)
     return startsWith(bytes, "\xEF\xBB\xBF", 3) || startsWith(bytes, "\xFF\xFE", 2) || startsWith(bytes, "\xFE\xFF", 2);
 }
 
-// The index of the first CR or LF at or after from, or size.
-qsizetype nextBreak(const char16_t *data, qsizetype from, qsizetype size)
-{
-    while (from < size && data[from] != u'\r' && data[from] != u'\n')
-        ++from;
-    return from;
-}
-
-// The first c in [begin, end), or end; the C library's search is vectorised.
+// The first c in [begin, end), or end, by the vectorised searches of the C library and Qt.
 const char *find(const char *begin, const char *end, char c)
 {
     const void *found = std::memchr(begin, c, size_t(end - begin));
     return found ? static_cast<const char *>(found) : end;
 }
 
-// For bytes: a line ends at its first LF, or earlier at a CR.
-qsizetype nextBreak(const char *data, qsizetype from, qsizetype size)
+const char16_t *find(const char16_t *begin, const char16_t *end, char16_t c)
 {
-    const char *lineFeed = find(data + from, data + size, '\n');
-    return find(data + from, lineFeed, '\r') - data;
+    const qsizetype found = QStringView(begin, end).indexOf(QChar(c));
+    return found < 0 ? end : begin + found;
 }
 
-qsizetype countLineFeeds(const char16_t *data, qsizetype size) { return std::count(data, data + size, u'\n'); }
+// The index of the first CR or LF at or after from, or size: a line ends at its first LF, or
+// earlier at a CR.
+template <class Char>
+qsizetype nextBreak(const Char *data, qsizetype from, qsizetype size)
+{
+    const Char *lineFeed = find(data + from, data + size, Char('\n'));
+    return find(data + from, lineFeed, Char('\r')) - data;
+}
 
-qsizetype countLineFeeds(const char *data, qsizetype size)
+template <class Char>
+qsizetype countLineFeeds(const Char *data, qsizetype size)
 {
     qsizetype count = 0;
-    for (const char *p = data, *end = data + size; (p = find(p, end, '\n')) != end; ++p)
+    for (const Char *p = data, *end = data + size; (p = find(p, end, Char('\n'))) != end; ++p)
         ++count;
     return count;
 }
@@ -144,16 +143,18 @@ QStringList DecodeLines(const QByteArray &bytes)
 
 QByteArray EncodeLines(const QStringList &entries)
 {
+    // Entry by entry straight into the bytes, never the whole list as one text first.
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    const QStringView lineBreak(u"\r\n");
     qsizetype chars = 0;
     for (const QString &entry : entries)
-        chars += entry.size() + 2;
-    QString text;
-    text.reserve(chars);
-    for (const QString &entry : entries) {
-        text += entry;
-        text += QLatin1String("\r\n");
-    }
-    return QStringEncoder(QStringEncoder::Utf8)(text);
+        chars += entry.size() + lineBreak.size();
+    QByteArray bytes(utf8.requiredSpace(chars), Qt::Uninitialized);
+    char *out = bytes.data();
+    for (const QString &entry : entries)
+        out = utf8.appendToBuffer(utf8.appendToBuffer(out, entry), lineBreak);
+    bytes.truncate(out - bytes.constData());
+    return bytes;
 }
 
 QStringList LoadLines(const QString &fileName) { return DecodeLines(FileSys::ReadAll(fileName)); }
