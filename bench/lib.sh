@@ -27,6 +27,11 @@ median() {
   sort -g | awk '{v[NR] = $1} END {if (NR == 0) exit 1; print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
 }
 
+# ratio_of OURS PEER: ours / peer to two places, "-" when the peer's time is nothing.
+ratio_of() {
+  awk -v a="$1" -v b="$2" 'BEGIN {if (b < 1e-4) print "-"; else printf "%.2f", a / b}'
+}
+
 # verdict RATIO GOAL CHECK-OK: pass when the check held and RATIO <= GOAL; info for a row with
 # no goal of its own ("-"), shown beside another.
 verdict() {
@@ -47,7 +52,10 @@ check_ok() {
 bench_case() {
   local name=$1 goal=$2 ours=$3 peer=$4 check=${5:-}
   local json="$RESULTS/$(echo "$name" | tr -c 'A-Za-z0-9' '_').json"
-  if ! hyperfine --style none --warmup 1 --min-runs "$RUNS" --export-json "$json" \
+  # Without a shell between them and the clock, the short cases measure the programs alone.
+  local shell=()
+  [[ $ours$peer == *[\>\<\|\$\;\&]* ]] || shell=(--shell=none)
+  if ! hyperfine "${shell[@]}" --style none --warmup 1 --min-runs "$RUNS" --export-json "$json" \
       --command-name ours "$ours" --command-name peer "$peer" >"$RESULTS/hyperfine.out" 2>&1; then
     add_row "$name" - - - "<= $goal" error
     return
@@ -57,7 +65,7 @@ bench_case() {
   read -r t_ours t_peer <<<"$times"
   ok=$(check_ok "$check")
   local ratio
-  ratio=$(awk -v a="$t_ours" -v b="$t_peer" 'BEGIN {printf "%.2f", a / b}')
+  ratio=$(ratio_of "$t_ours" "$t_peer")
   add_row "$name" "$(printf '%.3f s' "$t_ours")" "$(printf '%.3f s' "$t_peer")" "$ratio" "<= $goal" \
     "$(verdict "$ratio" "$goal" "$ok")"
 }
@@ -90,7 +98,7 @@ bench_measure() {
     return
   fi
   local ratio
-  ratio=$(awk -v a="$m_ours" -v b="$m_peer" 'BEGIN {printf "%.2f", a / b}')
+  ratio=$(ratio_of "$m_ours" "$m_peer")
   add_row "$name" "$m_ours $unit" "$m_peer $unit" "$ratio" "<= $goal" \
     "$(verdict "$ratio" "$goal" "$(check_ok "$check")")"
 }
