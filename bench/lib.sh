@@ -3,9 +3,8 @@
 # directory for generated data sets, kept between runs) and RESULTS (a scratch directory for this
 # run) set, and adds rows to the table with the functions below. Every row is: case, ours, peer,
 # ratio, goal, result; the result is pass, fail (goal missed), wrong (the result check failed),
-# error (a command failed) or skip.
-
-RUNS=${BENCH_RUNS:-5}
+# error (a command failed) or skip. BENCH_RUNS (default 5) is the number of timed runs per command;
+# a case file whose peers are slow may lower it for its own rows.
 
 # add_row NAME OURS PEER RATIO GOAL RESULT
 add_row() {
@@ -25,6 +24,11 @@ bench_has() {
 # median: the median of the numbers on stdin.
 median() {
   sort -g | awk '{v[NR] = $1} END {if (NR == 0) exit 1; print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
+}
+
+# goal_text GOAL: how the goal column shows a ratio goal.
+goal_text() {
+  if [[ $1 == - ]]; then echo -; else echo "<= $1"; fi
 }
 
 # ratio_of OURS PEER: ours / peer to two places, "-" when the peer's time is nothing.
@@ -54,10 +58,10 @@ bench_case() {
   local json="$RESULTS/$(echo "$name" | tr -c 'A-Za-z0-9' '_').json"
   # Without a shell between them and the clock, the short cases measure the programs alone.
   local shell=()
-  [[ $ours$peer == *[\>\<\|\$\;\&]* ]] || shell=(--shell=none)
-  if ! hyperfine "${shell[@]}" --style none --warmup 1 --min-runs "$RUNS" --export-json "$json" \
+  [[ $ours$peer == *[\>\<\|\$\;\&\'\"]* ]] || shell=(--shell=none)
+  if ! hyperfine "${shell[@]}" --style none --warmup 1 --min-runs "${BENCH_RUNS:-5}" --export-json "$json" \
       --command-name ours "$ours" --command-name peer "$peer" >"$RESULTS/hyperfine.out" 2>&1; then
-    add_row "$name" - - - "<= $goal" error
+    add_row "$name" - - - "$(goal_text "$goal")" error
     return
   fi
   local times ok t_ours t_peer
@@ -66,7 +70,7 @@ bench_case() {
   ok=$(check_ok "$check")
   local ratio
   ratio=$(ratio_of "$t_ours" "$t_peer")
-  add_row "$name" "$(printf '%.3f s' "$t_ours")" "$(printf '%.3f s' "$t_peer")" "$ratio" "<= $goal" \
+  add_row "$name" "$(printf '%.3f s' "$t_ours")" "$(printf '%.3f s' "$t_peer")" "$ratio" "$(goal_text "$goal")" \
     "$(verdict "$ratio" "$goal" "$ok")"
 }
 
@@ -77,7 +81,7 @@ measure_of() {
 
 # bench_measure NAME GOAL UNIT CHECK OURS... -- PEER...
 #   For a cost that the process's start-up would drown: each program times the path itself and
-#   prints "measure: N". Runs ours and peer in turn RUNS times and compares the medians. CHECK
+#   prints "measure: N". Runs ours and peer in turn BENCH_RUNS times and compares the medians. CHECK
 #   runs with the last output of ours in $RESULTS/ours.out.
 bench_measure() {
   local name=$1 goal=$2 unit=$3 check=$4
@@ -87,19 +91,19 @@ bench_measure() {
   shift
   peer=("$@")
   : >"$RESULTS/m_ours"; : >"$RESULTS/m_peer"
-  for ((i = 0; i < RUNS; i++)); do
+  for ((i = 0; i < ${BENCH_RUNS:-5}; i++)); do
     measure_of "${ours[@]}" >>"$RESULTS/m_ours"
     cp "$RESULTS/last.out" "$RESULTS/ours.out"
     measure_of "${peer[@]}" >>"$RESULTS/m_peer"
   done
   local m_ours m_peer
   if ! m_ours=$(median <"$RESULTS/m_ours") || ! m_peer=$(median <"$RESULTS/m_peer"); then
-    add_row "$name" - - - "<= $goal" error
+    add_row "$name" - - - "$(goal_text "$goal")" error
     return
   fi
   local ratio
   ratio=$(ratio_of "$m_ours" "$m_peer")
-  add_row "$name" "$m_ours $unit" "$m_peer $unit" "$ratio" "<= $goal" \
+  add_row "$name" "$m_ours $unit" "$m_peer $unit" "$ratio" "$(goal_text "$goal")" \
     "$(verdict "$ratio" "$goal" "$(check_ok "$check")")"
 }
 

@@ -23,9 +23,9 @@ else
   add_row "idle Help page with the scrolling text, ${seconds} s (CPU of one core)" - - - "<= 3 %" error
 fi
 
-# peak_kb COMMAND...: the median over RUNS runs of the command's peak resident memory, in KiB.
+# peak_kb COMMAND...: the median over BENCH_RUNS runs of the command's peak resident memory, in KiB.
 peak_kb() {
-  for ((i = 0; i < RUNS; i++)); do
+  for ((i = 0; i < ${BENCH_RUNS:-5}; i++)); do
     /usr/bin/time -f 'peak %M' "$@" 2>&1 >"$RESULTS/peak.out" | sed -n 's/^peak //p'
   done | median
 }
