@@ -37,7 +37,11 @@ int main(int argc, char *argv[])
     }
     args.removeFirst();
     try {
-        return found->run(args);
+        const int code = found->run(args);
+        // A command answers 2 when its arguments do not fit.
+        if (code == 2)
+            std::fprintf(stderr, "usage: pellowin_bench %s %s\n", qPrintable(found.key()), qPrintable(found->usage));
+        return code;
     } catch (const Exception &e) {
         // A case whose data is missing or unreadable fails its row with the program's own words.
         std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
