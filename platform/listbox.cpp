@@ -1,5 +1,6 @@
 #include "platform/listbox.h"
 
+#include "platform/accessiblelist.h"
 #include "platform/sysutils.h"
 
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 
 TListBox::TListBox(QWidget *parent) : QAbstractItemView(parent), m_model(new QStringListModel(this))
 {
+    AccessibleList::Install();
     setModel(m_model);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -230,6 +232,12 @@ void TListBox::paintRow(QPainter &painter, QStyleOptionViewItem option, int row)
     if (index == currentIndex() && hasFocus())
         option.state |= QStyle::State_HasFocus;
     itemDelegate()->paint(&painter, option, index);
+}
+
+void TListBox::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QAbstractItemView::currentChanged(current, previous);
+    AccessibleList::NotifyCurrent(this, current.row());
 }
 
 template <class F>

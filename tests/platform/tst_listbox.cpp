@@ -3,6 +3,7 @@
 #include "platform/listbox.h"
 #include "platform/sysutils.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -152,6 +153,32 @@ private slots:
         QCOMPARE(s.list.ItemIndex(), 2);
         QTest::keyClick(&s.list, Qt::Key_Up);
         QCOMPARE(s.list.ItemIndex(), 1);
+    }
+
+    void screenReadersSeeTheEntriesAsAList()
+    {
+        ShownList s(1000000);
+        s.list.SetTopIndex(500000);
+        s.list.SetItemIndex(500002);
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(&s.list);
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->childCount(), 1000000);
+        QAccessibleInterface *entry = list->child(500002);
+        QCOMPARE(entry->role(), QAccessible::ListItem);
+        QCOMPARE(entry->text(QAccessible::Name), QStringLiteral("500002"));
+        QVERIFY(entry->state().selected);
+        QVERIFY(!list->child(10)->state().selected);
+        QVERIFY(list->child(10)->state().offscreen);
+        QCOMPARE(list->child(500002), entry);
+        QCOMPARE(list->indexOfChild(entry), 500002);
+        const QPoint centre = s.list.viewport()->mapToGlobal(s.centreOf(500003));
+        QCOMPARE(list->indexOfChild(list->childAt(centre.x(), centre.y())), 500003);
+        QVERIFY(entry->rect().contains(s.list.viewport()->mapToGlobal(s.centreOf(500002))));
+        // New entries: the children follow the list, not what it held when first asked.
+        s.list.SetItems({"milk", "bread"});
+        QCOMPARE(list->childCount(), 2);
+        QCOMPARE(list->child(1)->text(QAccessible::Name), QStringLiteral("bread"));
+        QVERIFY(!list->child(2));
     }
 
     void paintsTheSelectedEntryInItsRow()
