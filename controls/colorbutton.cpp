@@ -1,7 +1,7 @@
 #include "controls/colorbutton.h"
 
 #include "controls/colorbutton_accessible.h"
-#include "controls/dialogchar.h"
+#include "controls/colorbutton_accelerator.h"
 #include "platform/gdi.h"
 
 #include <QEvent>
@@ -110,8 +110,7 @@ void TColorButton::SetValue(bool down)
 {
     if (!FStyle.Contains(bsMultiState))
         return;
-    FState = down ? bsDown : bsUp;
-    repaint();
+    SetState(down ? bsDown : bsUp);
 }
 
 QChar TColorButton::Accelerator() const
@@ -143,6 +142,7 @@ bool TColorButton::DialogChar(QChar character)
 void TColorButton::SetState(TButtonState state)
 {
     FState = state;
+    NotifyAccessibleStateChanged(this);
     repaint();
 }
 

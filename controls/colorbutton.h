@@ -115,7 +115,7 @@ private:
     // Where the pointer of a mouse event is: the press that began a left click captures the
     // mouse; without that capture only events over the button reach it.
     bool ReachesButton(const QMouseEvent *event) const;
-    void OfferTypedCharacter(QKeyEvent *event);
+    void PassOnTypedCharacter(QKeyEvent *event);
     void DrawBevel(QPainter &canvas) const;
     void DrawPicture(QPainter &canvas) const;
     void DrawCaption(QPainter &canvas) const;

@@ -2,7 +2,7 @@
 // button, so every rule here applies to an enabled one.
 #include "controls/colorbutton.h"
 
-#include "controls/dialogchar.h"
+#include "controls/colorbutton_accelerator.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -107,7 +107,7 @@ void TColorButton::keyPressEvent(QKeyEvent *event)
     KeyDown(key, event->modifiers());
     if (key == Qt::Key_Space || IsEnterKey(key))
         return;
-    OfferTypedCharacter(event);
+    PassOnTypedCharacter(event);
 }
 
 // Held keys repeat as presses only, as the button was designed for: the release comes once.
@@ -121,16 +121,14 @@ void TColorButton::keyReleaseEvent(QKeyEvent *event)
         event->ignore();
 }
 
-// The button takes no characters itself: one typed on it goes to the window's buttons as an
-// accelerator (Alt with a character reaches them before any control sees it).
-void TColorButton::OfferTypedCharacter(QKeyEvent *event)
+// The button takes no characters itself: unless a keyPress handler swallows it, a character typed
+// on it goes on to the window, which offers it to its buttons as an accelerator.
+void TColorButton::PassOnTypedCharacter(QKeyEvent *event)
 {
     QChar character = TypedCharacter(event);
-    if (character.isNull()) {
-        event->ignore();
+    if (!character.isNull())
+        emit keyPress(character);
+    if (character.isNull() && !event->text().isEmpty())
         return;
-    }
-    emit keyPress(character);
-    if (character.isNull() || !OfferDialogChar(window(), character))
-        event->ignore();
+    event->ignore();
 }
