@@ -20,38 +20,16 @@ TColorButton::TColorButton(QWidget *parent) : QWidget(parent)
 
 TColorButton::~TColorButton() = default;
 
-void TColorButton::SetAlignment(TAlignment alignment)
-{
-    if (alignment == FAlignment)
-        return;
-    FAlignment = alignment;
-    repaint();
-}
+void TColorButton::SetAlignment(TAlignment alignment) { ChangeProperty(FAlignment, alignment); }
 
-void TColorButton::SetBevelStyle(TButtonBevel style)
-{
-    if (style == FBevelStyle)
-        return;
-    FBevelStyle = style;
-    repaint();
-}
+void TColorButton::SetBevelStyle(TButtonBevel style) { ChangeProperty(FBevelStyle, style); }
 
-void TColorButton::SetBevelSize(int size)
-{
-    size = std::max(size, 1);
-    if (size == FBevelSize)
-        return;
-    FBevelSize = size;
-    repaint();
-}
+void TColorButton::SetBevelSize(int size) { ChangeProperty(FBevelSize, std::max(size, 1)); }
 
 void TColorButton::SetCaption(const QString &caption)
 {
-    if (caption == FCaption)
-        return;
-    FCaption = caption;
-    NotifyAccessibleNameChanged(this);
-    repaint();
+    if (ChangeProperty(FCaption, caption))
+        NotifyAccessibleNameChanged(this);
 }
 
 void TColorButton::SetColor(TColor color)
@@ -61,21 +39,9 @@ void TColorButton::SetColor(TColor color)
     repaint();
 }
 
-void TColorButton::SetFontColor(TColor color)
-{
-    if (color == FFontColor)
-        return;
-    FFontColor = color;
-    repaint();
-}
+void TColorButton::SetFontColor(TColor color) { ChangeProperty(FFontColor, color); }
 
-void TColorButton::SetFontStyle(TFontStyle style)
-{
-    if (style == FFontStyle)
-        return;
-    FFontStyle = style;
-    repaint();
-}
+void TColorButton::SetFontStyle(TFontStyle style) { ChangeProperty(FFontStyle, style); }
 
 void TColorButton::SetPicture(const QImage &picture)
 {
@@ -85,22 +51,9 @@ void TColorButton::SetPicture(const QImage &picture)
     repaint();
 }
 
-void TColorButton::SetSpacing(int spacing)
-{
-    spacing = std::max(spacing, 0);
-    if (spacing == FSpacing)
-        return;
-    FSpacing = spacing;
-    repaint();
-}
+void TColorButton::SetSpacing(int spacing) { ChangeProperty(FSpacing, std::max(spacing, 0)); }
 
-void TColorButton::SetStyle(TButtonStyle style)
-{
-    if (style == FStyle)
-        return;
-    FStyle = style;
-    repaint();
-}
+void TColorButton::SetStyle(TButtonStyle style) { ChangeProperty(FStyle, style); }
 
 bool TColorButton::TabStop() const { return (focusPolicy() & Qt::TabFocus) != 0; }
 

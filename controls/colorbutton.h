@@ -101,6 +101,17 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
+    // Stores a property's new value and repaints; an unchanged value changes nothing.
+    template <class T>
+    bool ChangeProperty(T &field, const T &value)
+    {
+        if (field == value)
+            return false;
+        field = value;
+        repaint();
+        return true;
+    }
+
     struct CaptionPass {
         int dx;
         int dy;
