@@ -147,10 +147,12 @@ void TForm1::CreateHelpPage()
     title->SetBorderColor(clBlack);
     title->SetShadow(true);
     title->SetShadowColor(clBlack);
-    title->SetShadowDeep(3);
+    // The gradient colours come before the look, so they are worked out while it is still the
+    // gradient.
     title->SetStarTColor(clMaroon);
     title->SetEndColor(clGreen);
     title->SetTxType(TyOutline);
+    title->SetShadowDeep(3);
     title->Loaded();
 
     helper = place<TScrollingCredits>(TabSheet1, 138, 160, 669, 425);
@@ -168,6 +170,7 @@ void TForm1::CreateHelpPage()
     borders->SetBevelWidth(3);
     borders->SetBorderWidth(5);
     borders->SetColor(clYellow);
+    // Stored, but the frame's colours are fixed to its Color, which has derived these already.
     borders->SetColorHighlight(0x0040FFFF);
     borders->SetColorShadow(0x0000BFBF);
     borders->Loaded();
