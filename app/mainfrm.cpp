@@ -86,6 +86,7 @@ void TForm1::ApplyTheme()
     Shape2->SetBrushColor(ThemeColor);
     Panel1->SetColor(ThemeColor);
     borders->SetColor(ThemeColor);
+    border2->SetColor(ThemeColor);
     Inserter->SetColor(ThemeColor);
     title->SetFontColor(ThemeColor);
 }

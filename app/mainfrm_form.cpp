@@ -48,6 +48,23 @@ QWidget *page(QTabWidget *pages, const QString &caption)
     return sheet;
 }
 
+// The raised-outside, lowered-inside frame with its 5-pixel band that the Help and Load File pages
+// share.
+TktMultiBevel *pageFrame(QWidget *parent, int left, int top, int width, int height)
+{
+    auto *frame = place<TktMultiBevel>(parent, left, top, width, height);
+    frame->SetBevelInner(bstLowered);
+    frame->SetBevelOuter(bstRaised);
+    frame->SetBevelWidth(3);
+    frame->SetBorderWidth(5);
+    frame->SetColor(clYellow);
+    // Stored, but the frame's colours are fixed to its Color, which has derived these already.
+    frame->SetColorHighlight(0x0040FFFF);
+    frame->SetColorShadow(0x0000BFBF);
+    frame->Loaded();
+    return frame;
+}
+
 TListBox *listBox(QWidget *parent, int left, int top)
 {
     auto *list = place<TListBox>(parent, left, top, 337, 257);
@@ -164,16 +181,7 @@ void TForm1::CreateHelpPage()
     helper->SetCredits(helpText());
     helper->SetAnimate(true);
 
-    borders = place<TktMultiBevel>(TabSheet1, 24, 160, 897, 489);
-    borders->SetBevelInner(bstLowered);
-    borders->SetBevelOuter(bstRaised);
-    borders->SetBevelWidth(3);
-    borders->SetBorderWidth(5);
-    borders->SetColor(clYellow);
-    // Stored, but the frame's colours are fixed to its Color, which has derived these already.
-    borders->SetColorHighlight(0x0040FFFF);
-    borders->SetColorShadow(0x0000BFBF);
-    borders->Loaded();
+    borders = pageFrame(TabSheet1, 24, 160, 897, 489);
 }
 
 void TForm1::CreateListsPage()
@@ -230,4 +238,7 @@ void TForm1::CreateListsPage()
 
 void TForm1::CreateMemoPadPage() {}
 
-void TForm1::CreateLoadFilePage() {}
+void TForm1::CreateLoadFilePage()
+{
+    border2 = pageFrame(TabSheet4, 247, 18, 732, 610);
+}

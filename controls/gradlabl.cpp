@@ -3,6 +3,7 @@
 #include "platform/muldiv.h"
 #include "platform/raster.h"
 
+#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -200,6 +201,13 @@ void TGradLabel::paintEvent(QPaintEvent *event)
     TCanvas canvas(surface);
     Paint(canvas);
     QPainter(this).drawImage(event->rect(), surface, event->rect());
+}
+
+void TGradLabel::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        Invalidate();
 }
 
 void ShadowTextOut(TCanvas &canvas, int x, int y, const QString &text, TColor shadowColor, int dx, int dy)

@@ -58,10 +58,12 @@ public:
     void Paint(TCanvas &canvas) const;
 
 protected:
+    // Asks for a repaint of the control's area; the drawing follows in paintEvent.
+    virtual void Invalidate() { update(); }
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    void Invalidate() { update(); }
     QFont CanvasFont() const;
 
     std::array<TColor, 256> FColors{};

@@ -49,10 +49,11 @@ public:
     void Paint(QPainter &canvas) const;
 
 protected:
+    // Asks for a repaint of the control's area; the drawing follows in paintEvent.
+    virtual void Invalidate() { update(); }
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void Invalidate() { update(); }
     void DeriveBevelColors();
     void PaintRect(QPainter &canvas, int bevelWidth, int borderWidth) const;
     void PaintLine(QPainter &canvas, int bevelWidth, int borderWidth) const;
