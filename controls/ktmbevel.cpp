@@ -22,8 +22,14 @@ void Polyline(QPainter &canvas, TColor color, std::initializer_list<QPoint> poin
     const QPoint *from = points.begin();
     for (const QPoint *to = from + 1; to != points.end(); from = to++) {
         const QPoint step(Sign(to->x() - from->x()), Sign(to->y() - from->y()));
-        if (!step.isNull())
-            canvas.fillRect(QRect(*from, *to - step).normalized(), pen);
+        if (step.isNull())
+            continue;
+        // Built from its corners: QRect::normalized() would drop a row or column of a segment
+        // drawn upward or leftward.
+        const QPoint last = *to - step;
+        canvas.fillRect(QRect(QPoint(std::min(from->x(), last.x()), std::min(from->y(), last.y())),
+                              QPoint(std::max(from->x(), last.x()), std::max(from->y(), last.y()))),
+                        pen);
     }
 }
 
