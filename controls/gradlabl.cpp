@@ -1,5 +1,6 @@
 #include "controls/gradlabl.h"
 
+#include "platform/changed.h"
 #include "platform/muldiv.h"
 #include "platform/raster.h"
 
@@ -39,33 +40,26 @@ TGradLabel::TGradLabel(QWidget *parent) : QWidget(parent)
 
 void TGradLabel::SetFontColor(TColor color)
 {
-    if (color == FFontColor)
-        return;
-    FFontColor = color;
-    Invalidate();
+    if (Changed(FFontColor, color))
+        Invalidate();
 }
 
 void TGradLabel::SetCaption(const QString &caption)
 {
-    if (caption == FCaption)
-        return;
-    FCaption = caption;
-    Invalidate();
+    if (Changed(FCaption, caption))
+        Invalidate();
 }
 
 void TGradLabel::SetBorder(bool on)
 {
-    if (on == FBorder)
-        return;
-    FBorder = on;
-    Invalidate();
+    if (Changed(FBorder, on))
+        Invalidate();
 }
 
 void TGradLabel::SetBorderColor(TColor color)
 {
-    if (color == FBorderColor)
+    if (!Changed(FBorderColor, color))
         return;
-    FBorderColor = color;
     // The gradient look has no outline to show it.
     if (FTxType != TyGradient)
         Invalidate();
@@ -73,17 +67,14 @@ void TGradLabel::SetBorderColor(TColor color)
 
 void TGradLabel::SetShadow(bool on)
 {
-    if (on == FShadow)
-        return;
-    FShadow = on;
-    Invalidate();
+    if (Changed(FShadow, on))
+        Invalidate();
 }
 
 void TGradLabel::SetShadowColor(TColor color)
 {
-    if (color == FShadowColor)
+    if (!Changed(FShadowColor, color))
         return;
-    FShadowColor = color;
     if (FShadow)
         Invalidate();
 }
@@ -94,23 +85,14 @@ void TGradLabel::SetTexture(const QImage *picture)
     Invalidate();
 }
 
-void TGradLabel::SetStarTColor(TColor color)
-{
-    if (color == FBeginColor)
-        return;
-    FBeginColor = color;
-    if (FTxType == TyGradient) {
-        CalcColor();
-        Invalidate();
-    }
-}
+void TGradLabel::SetStarTColor(TColor color) { SetGradientEnd(FBeginColor, color); }
 
-void TGradLabel::SetEndColor(TColor color)
+void TGradLabel::SetEndColor(TColor color) { SetGradientEnd(FEndColor, color); }
+
+void TGradLabel::SetGradientEnd(TColor &end, TColor color)
 {
-    if (color == FEndColor)
-        return;
-    FEndColor = color;
-    if (FTxType == TyGradient) {
+    // Other looks keep the colour for when the gradient comes back.
+    if (Changed(end, color) && FTxType == TyGradient) {
         CalcColor();
         Invalidate();
     }
@@ -118,9 +100,8 @@ void TGradLabel::SetEndColor(TColor color)
 
 void TGradLabel::SetTxType(TTextureType type)
 {
-    if (type == FTxType)
+    if (!Changed(FTxType, type))
         return;
-    FTxType = type;
     // Gradient colours written in another look take effect when the gradient comes back.
     if (FTxType == TyGradient)
         CalcColor();

@@ -65,6 +65,7 @@ protected:
 
 private:
     QFont CanvasFont() const;
+    void SetGradientEnd(TColor &end, TColor color);
 
     std::array<TColor, 256> FColors{};
     QImage FTexture;

@@ -1,5 +1,7 @@
 #include "controls/ktmbevel.h"
 
+#include "platform/changed.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <initializer_list>
@@ -88,34 +90,26 @@ TktMultiBevel::TktMultiBevel(QWidget *parent) : QWidget(parent)
 
 void TktMultiBevel::SetBevelInner(TBevelStyle style)
 {
-    if (style == FBevelInner)
-        return;
-    FBevelInner = style;
-    Invalidate();
+    if (Changed(FBevelInner, style))
+        Invalidate();
 }
 
 void TktMultiBevel::SetBevelOuter(TBevelStyle style)
 {
-    if (style == FBevelOuter)
-        return;
-    FBevelOuter = style;
-    Invalidate();
+    if (Changed(FBevelOuter, style))
+        Invalidate();
 }
 
 void TktMultiBevel::SetBevelWidth(int width)
 {
-    if (width == FBevelWidth)
-        return;
-    FBevelWidth = width;
-    Invalidate();
+    if (Changed(FBevelWidth, width))
+        Invalidate();
 }
 
 void TktMultiBevel::SetBorderWidth(int width)
 {
-    if (width == FBorderWidth)
-        return;
-    FBorderWidth = width;
-    Invalidate();
+    if (Changed(FBorderWidth, width))
+        Invalidate();
 }
 
 void TktMultiBevel::SetColor(TColor color)
@@ -128,43 +122,36 @@ void TktMultiBevel::SetColor(TColor color)
 
 void TktMultiBevel::SetColorFixed(bool fixed)
 {
-    if (fixed == FColorFixed)
+    if (!Changed(FColorFixed, fixed))
         return;
-    FColorFixed = fixed;
     SetColor(FColor);
     Invalidate();
 }
 
 void TktMultiBevel::SetColorHighlight(TColor color)
 {
-    if (FColorFixed || color == FColorHighlight)
-        return;
-    FColorHighlight = color;
-    Invalidate();
+    // Fixed colours follow Color alone.
+    if (!FColorFixed && Changed(FColorHighlight, color))
+        Invalidate();
 }
 
 void TktMultiBevel::SetColorShadow(TColor color)
 {
-    if (FColorFixed || color == FColorShadow)
-        return;
-    FColorShadow = color;
-    Invalidate();
+    // Fixed colours follow Color alone.
+    if (!FColorFixed && Changed(FColorShadow, color))
+        Invalidate();
 }
 
 void TktMultiBevel::SetShape(TBevelShape shape)
 {
-    if (shape == FShape)
-        return;
-    FShape = shape;
-    Invalidate();
+    if (Changed(FShape, shape))
+        Invalidate();
 }
 
 void TktMultiBevel::SetTransparent(bool transparent)
 {
-    if (transparent == FTransparent)
-        return;
-    FTransparent = transparent;
-    Invalidate();
+    if (Changed(FTransparent, transparent))
+        Invalidate();
 }
 
 void TktMultiBevel::DeriveBevelColors()

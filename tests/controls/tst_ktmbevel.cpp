@@ -149,36 +149,34 @@ private slots:
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
-    void bottomLine()
+    void topAndBottomLines_data()
     {
-        TktMultiBevel bevel;
-        MakePageFrame(bevel, QSize(100, 40));
-        bevel.SetShape(bspBottomLine);
-        // The band line at y = 34, 5 pixels thick, fills the strip's inside; its rounded ends lie
-        // under the rings.
-        QImage expected = UntouchedImage(bevel.size());
-        for (int y = 32; y <= 36; ++y)
-            for (int x = 3; x <= 96; ++x)
-                Set(expected, x, y, ThemeColor);
-        for (int j = 0; j < 3; ++j)
-            EdgeRing(expected, QRect(QPoint(j, 29 + j), QPoint(99 - j, 39 - j)), bevel.ColorHighlight(),
-                     bevel.ColorShadow());
-        const QString difference = FirstDifference(Render(bevel), expected);
-        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<int>("stripTop");
+        QTest::addColumn<int>("bandTop");
+        QTest::addColumn<bool>("edgeStrip");
+        // At the bottom the 5-pixel band line at y = 34 fills the strip's inside. At the top the
+        // line at y = 6 covers rows 4 to 8, so row 3 inside the rings stays as it was.
+        QTest::newRow("bottom") << int(bspBottomLine) << 29 << 32 << true;
+        QTest::newRow("top") << int(bspTopLine) << 0 << 4 << false;
     }
-
-    void topLine()
+    void topAndBottomLines()
     {
+        QFETCH(int, shape);
+        QFETCH(int, stripTop);
+        QFETCH(int, bandTop);
+        QFETCH(bool, edgeStrip);
         TktMultiBevel bevel;
         MakePageFrame(bevel, QSize(100, 40));
-        bevel.SetShape(bspTopLine);
-        // The band line at y = 6 covers rows 4 to 8; row 3 inside the rings stays as it was.
+        bevel.SetShape(TBevelShape(shape));
         QImage expected = UntouchedImage(bevel.size());
-        for (int y = 4; y <= 8; ++y)
+        for (int y = bandTop; y < bandTop + 5; ++y)
             for (int x = 3; x <= 96; ++x)
                 Set(expected, x, y, ThemeColor);
+        // The line's rounded ends lie under the rings.
         for (int j = 0; j < 3; ++j)
-            Ring(expected, QRect(QPoint(j, j), QPoint(99 - j, 10 - j)), bevel.ColorHighlight(), bevel.ColorShadow());
+            (edgeStrip ? EdgeRing : Ring)(expected, QRect(QPoint(j, stripTop + j), QPoint(99 - j, stripTop + 10 - j)),
+                                          bevel.ColorHighlight(), bevel.ColorShadow());
         const QString difference = FirstDifference(Render(bevel), expected);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
