@@ -2,6 +2,7 @@
 
 #include "platform/filesys.h"
 #include "platform/rtf.h"
+#include "platform/sysutils.h"
 #include "platform/textfile.h"
 
 #include <QContextMenuEvent>
@@ -225,15 +226,31 @@ void TRichEdit::CutToClipboard() { cut(); }
 void TRichEdit::CopyToClipboard() { copy(); }
 void TRichEdit::PasteFromClipboard() { paste(); }
 
-QByteArray TRichEdit::SaveToStream() const { return Rtf::Write(*document()); }
+// Whatever goes wrong inside the codec (even running out of memory on a huge memo) reaches the
+// user as the control's own stream failure, never as a crash.
+QByteArray TRichEdit::SaveToStream() const
+{
+    QByteArray rtf;
+    try {
+        rtf = Rtf::Write(*document());
+    } catch (const std::exception &) {
+        throw EStreamError(QStringLiteral("Failed to Save Stream"));
+    }
+    if (rtf.isEmpty())
+        throw EStreamError(QStringLiteral("Failed to Save Stream"));
+    return rtf;
+}
 
 void TRichEdit::LoadFromStream(const QByteArray &data)
 {
-    if (Rtf::Read(data, *document())) {
-        setTextCursor(QTextCursor(document()));
-        return;
+    try {
+        if (Rtf::Read(data, *document()))
+            setTextCursor(QTextCursor(document()));
+        else
+            SetLines(TextFile::SplitLines(TextFile::DecodeText(data)));
+    } catch (const std::exception &) {
+        throw EStreamError(QStringLiteral("Failed to Load Stream"));
     }
-    SetLines(TextFile::SplitLines(TextFile::DecodeText(data)));
 }
 
 void TRichEdit::LoadFromFile(const QString &fileName) { LoadFromStream(FileSys::ReadAll(fileName)); }

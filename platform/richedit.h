@@ -78,6 +78,7 @@ public:
     void PasteFromClipboard();
 
     // The whole contents as RTF, and back: data that is not RTF is read as plain text lines.
+    // Throw EStreamError "Failed to Save Stream" / "Failed to Load Stream" when that fails.
     QByteArray SaveToStream() const;
     void LoadFromStream(const QByteArray &data);
     // Throws EFOpenError, or EFCreateError / EWriteError, with the file's full path.
