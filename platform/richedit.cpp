@@ -253,6 +253,14 @@ void TRichEdit::LoadFromStream(const QByteArray &data)
     }
 }
 
+// Straight from document to document: the backup is exact, whatever the RTF form can express.
+void TRichEdit::CopyContentsFrom(const TRichEdit &other)
+{
+    Clear();
+    QTextCursor(document()).insertFragment(QTextDocumentFragment(other.document()));
+    setTextCursor(QTextCursor(document()));
+}
+
 void TRichEdit::LoadFromFile(const QString &fileName) { LoadFromStream(FileSys::ReadAll(fileName)); }
 
 void TRichEdit::SaveToFile(const QString &fileName) const { FileSys::WriteAll(fileName, SaveToStream()); }

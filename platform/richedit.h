@@ -81,6 +81,8 @@ public:
     // Throw EStreamError "Failed to Save Stream" / "Failed to Load Stream" when that fails.
     QByteArray SaveToStream() const;
     void LoadFromStream(const QByteArray &data);
+    // Replaces the contents with a copy of the other control's, formatting included.
+    void CopyContentsFrom(const TRichEdit &other);
     // Throws EFOpenError, or EFCreateError / EWriteError, with the file's full path.
     void LoadFromFile(const QString &fileName);
     void SaveToFile(const QString &fileName) const;

@@ -8,6 +8,7 @@
 #include "platform/fontdialog.h"
 #include "platform/shell.h"
 
+#include <QApplication>
 #include <QList>
 #include <QTabWidget>
 #include <QTest>
@@ -23,6 +24,10 @@ public:
         window()->resize(997, 684);
         window()->PageControl1->setCurrentWidget(window()->TabSheet3);
         window()->show();
+        // Find Next and the mouse hand the memo the focus, which only an active window can take.
+        QApplication::setActiveWindow(window());
+        if (!QTest::qWaitForWindowActive(window()))
+            qWarning("the window did not become active");
         // What the first start in an empty directory reports is not the page's business.
         errors.clear();
     }
