@@ -193,7 +193,13 @@ void TRichEdit::ClearSelection()
     QTextCursor cursor = textCursor();
     if (!cursor.hasSelection())
         return;
+    // As in a rich-edit control, what is typed in place of deleted text takes the look of its
+    // first character rather than that of the text before it.
+    QTextCursor first(document());
+    first.setPosition(cursor.selectionStart() + 1);
+    const QTextCharFormat deletedLook = first.charFormat();
     cursor.removeSelectedText();
+    cursor.setCharFormat(deletedLook);
     setTextCursor(cursor);
 }
 

@@ -57,7 +57,8 @@ public:
     void SetSelLength(int length);
     QString SelText() const;
     void SelectAll();
-    // Deletes the selection; nothing happens without one.
+    // Deletes the selection; nothing happens without one. Typing then goes on in the format of
+    // the first deleted character.
     void ClearSelection();
 
     TTextAttributes SelAttributes() { return TTextAttributes(this, TTextAttributes::Scope::Selection); }
