@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QStringMatcher>
 #include <QTextDocumentFragment>
 
 namespace {
@@ -216,14 +217,18 @@ TColor TRichEdit::SelBackground() const
     return background.style() == Qt::NoBrush ? clWhite : fromQColor(background.color());
 }
 
+// One pass over the whole text is several times faster than the document's own block-by-block
+// search; the plain text has one character for each position, a paragraph mark becoming a line
+// feed, so no search text from a one-line box matches across paragraphs.
 int TRichEdit::FindText(const QString &text, int start, int length) const
 {
     if (text.isEmpty() || start < 0 || length <= 0)
         return -1;
-    const QTextCursor found = document()->find(text, start);
-    if (found.isNull() || found.selectionEnd() > start + length)
+    const QStringMatcher matcher(text, Qt::CaseInsensitive);
+    const qsizetype found = matcher.indexIn(document()->toPlainText(), start);
+    if (found < 0 || found + text.size() > qsizetype(start) + length)
         return -1;
-    return found.selectionStart();
+    return int(found);
 }
 
 void TRichEdit::ScrollCaretIntoView() { ensureCursorVisible(); }
