@@ -8,6 +8,8 @@
 #include <QFocusEvent>
 #include <algorithm>
 
+using namespace ColorButton;
+
 TColorButton::TColorButton(QWidget *parent) : QWidget(parent)
 {
     resize(75, 25);

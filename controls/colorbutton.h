@@ -11,7 +11,9 @@
 #include <QWidget>
 
 class QPainter;
+namespace ColorButton {
 struct ButtonGeometry;
+}
 
 class TColorButton : public QWidget {
     Q_OBJECT
@@ -19,10 +21,10 @@ public:
     explicit TColorButton(QWidget *parent = nullptr);
     ~TColorButton() override;
 
-    TAlignment Alignment() const { return FAlignment; }
-    void SetAlignment(TAlignment alignment);
-    TButtonBevel BevelStyle() const { return FBevelStyle; }
-    void SetBevelStyle(TButtonBevel style);
+    ColorButton::TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(ColorButton::TAlignment alignment);
+    ColorButton::TButtonBevel BevelStyle() const { return FBevelStyle; }
+    void SetBevelStyle(ColorButton::TButtonBevel style);
     // Never below 1.
     int BevelSize() const { return FBevelSize; }
     void SetBevelSize(int size);
@@ -34,8 +36,8 @@ public:
     // The caption's colour (Qt's fonts carry none).
     TColor FontColor() const { return FFontColor; }
     void SetFontColor(TColor color);
-    TFontStyle FontStyle() const { return FFontStyle; }
-    void SetFontStyle(TFontStyle style);
+    ColorButton::TFontStyle FontStyle() const { return FFontStyle; }
+    void SetFontStyle(ColorButton::TFontStyle style);
     // The button's own picture; contents loaded into it directly show at the next repaint.
     QImage &Picture() { return FPicture; }
     const QImage &Picture() const { return FPicture; }
@@ -44,14 +46,14 @@ public:
     // Never below 0.
     int Spacing() const { return FSpacing; }
     void SetSpacing(int spacing);
-    TButtonStyle Style() const { return FStyle; }
-    void SetStyle(TButtonStyle style);
+    ColorButton::TButtonStyle Style() const { return FStyle; }
+    void SetStyle(ColorButton::TButtonStyle style);
     bool TabStop() const;
     void SetTabStop(bool on);
     // Down, for a multi-state button; writing it does nothing without bsMultiState.
-    bool Value() const { return FState == bsDown; }
+    bool Value() const { return FState == ColorButton::bsDown; }
     void SetValue(bool down);
-    TButtonState State() const { return FState; }
+    ColorButton::TButtonState State() const { return FState; }
     // The character after the caption's last single "&", or a null character.
     QChar Accelerator() const;
 
@@ -119,7 +121,7 @@ private:
     };
 
     void ApplyPressRule();
-    void SetState(TButtonState state);
+    void SetState(ColorButton::TButtonState state);
     void TakeStateFromEnabled();
     void DeriveShades();
     void ApplyAutoSize();
@@ -132,20 +134,20 @@ private:
     void DrawCaption(QPainter &canvas) const;
     void DrawCaptionPass(QPainter &canvas, const QString &caption, const CaptionPass &pass) const;
     QVector<CaptionPass> CaptionPasses() const;
-    ButtonGeometry Geometry() const;
+    ColorButton::ButtonGeometry Geometry() const;
 
-    TAlignment FAlignment = alMiddleCenter;
-    TButtonBevel FBevelStyle = bbRaised;
+    ColorButton::TAlignment FAlignment = ColorButton::alMiddleCenter;
+    ColorButton::TButtonBevel FBevelStyle = ColorButton::bbRaised;
     int FBevelSize = 2;
     TColor FColor = clBtnFace;
     TColor FShadowColor = clBtnShadow;
     TColor FHighlightColor = clBtnHighlight;
     QImage FPicture;
     int FSpacing = 2;
-    TButtonStyle FStyle = DefaultButtonStyle;
-    TFontStyle FFontStyle = fnNormal;
+    ColorButton::TButtonStyle FStyle = ColorButton::DefaultButtonStyle;
+    ColorButton::TFontStyle FFontStyle = ColorButton::fnNormal;
     bool FFocused = false;
-    TButtonState FState = bsUp;
+    ColorButton::TButtonState FState = ColorButton::bsUp;
 
     QString FCaption;
     TColor FFontColor = clWindowText;

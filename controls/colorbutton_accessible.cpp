@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+using namespace ColorButton;
+
 namespace {
 
 class ColorButtonAccessible : public QAccessibleWidget {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace ColorButton {
+
 namespace {
 
 // Bevel and spacing may be as large as an int holds; sums of them are taken in 64 bits and kept
@@ -94,3 +96,5 @@ unsigned CaptionFormat(TButtonStyle style, TAlignment alignment)
         format |= Gdi::DT_RIGHT;
     return format;
 }
+
+} // namespace ColorButton

@@ -7,6 +7,8 @@
 
 #include <QSize>
 
+namespace ColorButton {
+
 struct ButtonGeometry {
     int Width = 0;
     int Height = 0;
@@ -29,3 +31,5 @@ struct ButtonGeometry {
 
 // DrawText's format for a caption of this style and alignment.
 unsigned CaptionFormat(TButtonStyle style, TAlignment alignment);
+
+} // namespace ColorButton

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <algorithm>
 
+using namespace ColorButton;
+
 namespace {
 
 // A caption pass draws at most this many characters.

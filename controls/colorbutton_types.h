@@ -1,8 +1,10 @@
 #pragma once
 // The colour button's own enumerations and its style set. TAlignment, TFontStyle and TButtonState
-// are the button's, not Qt's or any other control's.
+// are the button's, not Qt's or the font's: they live in their own namespace so that they never mix.
 #include <cstdint>
 #include <initializer_list>
+
+namespace ColorButton {
 
 enum TAlignment : std::uint8_t {
     alTopLeft,
@@ -57,3 +59,5 @@ private:
 // What a button gets when nothing else is stored: centred picture, focus rectangle, "&" prefixes,
 // wrapped caption (the byte $5A).
 constexpr TButtonStyle DefaultButtonStyle{bsCenter, bsShowFocus, bsSpeedKey, bsMultiLine};
+
+} // namespace ColorButton

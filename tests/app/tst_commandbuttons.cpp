@@ -33,11 +33,11 @@ private slots:
         QCOMPARE(add->Caption(), QStringLiteral("&Add"));
         QCOMPARE(add->BevelSize(), 6);
         QCOMPARE(add->Color(), ThemeColor);
-        QCOMPARE(add->FontStyle(), fnNormal);
-        QCOMPARE(add->Style(), DefaultButtonStyle);
+        QCOMPARE(add->FontStyle(), ColorButton::fnNormal);
+        QCOMPARE(add->Style(), ColorButton::DefaultButtonStyle);
         QVERIFY(add->TabStop());
         QVERIFY(add->isEnabled());
-        QCOMPARE(add->State(), bsUp);
+        QCOMPARE(add->State(), ColorButton::bsUp);
         QCOMPARE(add->font().pixelSize(), 16);
         QVERIFY(add->font().bold());
     }

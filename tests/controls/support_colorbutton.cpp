@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+using namespace ColorButton;
+
 QFont CrispCaptionFont()
 {
     QFont font = DesignFont(QStringLiteral("Arial Black"), 16, true);

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <functional>
 
+using namespace ColorButton;
+
 namespace {
 
 // Every pixel that differs between two renders of the same size.

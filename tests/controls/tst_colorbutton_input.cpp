@@ -7,6 +7,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+using namespace ColorButton;
+
 namespace {
 
 const QPoint Inside(10, 10);

@@ -8,6 +8,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+using namespace ColorButton;
+
 namespace {
 
 // Runs xdotool while this process keeps handling its window's events.
