@@ -406,21 +406,19 @@ private slots:
         QVERIFY(!b.Value());
     }
 
-    // Loaded takes the state from Enabled, so a stored Value True comes up, and derives the shades.
-    void loadedStateAndShades_data()
+    // Loaded takes the state from Enabled, so a stored Value True comes up.
+    void loadedTakesTheStateFromEnabled_data()
     {
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<TButtonState>("state");
         QTest::newRow("enabled") << true << bsUp;
         QTest::newRow("disabled") << false << bsDisabled;
     }
-    void loadedStateAndShades()
+    void loadedTakesTheStateFromEnabled()
     {
         QFETCH(bool, enabled);
         QFETCH(TButtonState, state);
         TColorButton b;
-        b.SetStyle(DefaultButtonStyle.With(bsMultiState));
-        b.SetValue(true);
         b.setEnabled(enabled);
         b.SetStyle(DefaultButtonStyle.With(bsMultiState));
         b.SetValue(true);
