@@ -3,7 +3,9 @@
 // The controls are built, with their designed geometry and properties, in mainfrm_form.cpp.
 #include "platform/colors.h"
 
+#include <QSet>
 #include <QWidget>
+#include <functional>
 
 class QAction;
 class QComboBox;
@@ -144,6 +146,15 @@ private:
     QString ComposeEntry(const QString &text) const;
 
     bool m_programChangesPage = false;
+
+    // State files: each is restored and saved on its own; one that existed but could not be read
+    // is not overwritten at exit.
+    void RestoreFile(const QString &fileName, const std::function<void(const QString &)> &load);
+    void SaveFile(const QString &fileName, bool holdsData, const std::function<void(const QString &)> &save);
+    void RestoreVoiceSettings();
+    int VoiceSetting(int line, int minimum, int maximum);
+    QString VoiceSettingsText() const;
+    QSet<QString> m_unreadableFiles;
 };
 
 // The window, from the moment its creation starts.

@@ -3,6 +3,7 @@
 #include "platform/sysutils.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
@@ -92,7 +93,8 @@ void WriteAll(const QString &fileName, const QByteArray &data)
     const int closed = ::close(file.release());
     if (!written || closed != 0) {
         ::unlink(temporary.constData());
-        throw EWriteError(QStringLiteral("Stream write error"));
+        throw EWriteError(QStringLiteral("Stream write error. \"%1\" was left as it was")
+                              .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath())));
     }
     if (::rename(temporary.constData(), target.constData()) != 0) {
         const int error = errno;

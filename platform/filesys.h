@@ -9,8 +9,8 @@ namespace FileSys {
 
 // Throws EFOpenError ("Cannot open file ...") when the file cannot be opened or read.
 QByteArray ReadAll(const QString &fileName);
-// Throws EFCreateError when the file cannot be created, EWriteError ("Stream write error") when
-// the data cannot be written whole.
+// Throws EFCreateError when the file cannot be created, EWriteError ("Stream write error", naming
+// the file) when the data cannot be written whole; the old file is then kept.
 void WriteAll(const QString &fileName, const QByteArray &data);
 bool Exists(const QString &fileName);
 
