@@ -6,6 +6,7 @@
 #include "controls/scrollingcredits.h"
 #include "platform/application.h"
 #include "platform/datetime.h"
+#include "platform/combobox.h"
 #include "platform/listbox.h"
 #include "platform/widgets.h"
 
@@ -85,7 +86,14 @@ void TForm1::ApplyTheme()
     Shape1->SetBrushColor(ThemeColor);
     Shape2->SetBrushColor(ThemeColor);
     Panel1->SetColor(ThemeColor);
+    mempan->SetColor(ThemeColor);
     borders->SetColor(ThemeColor);
+    newp->SetColor(ThemeColor);
+    combo->SetColor(ThemeColor);
+    Printme->SetColor(ThemeColor);
+    saveme->SetColor(ThemeColor);
+    Sorter->SetColor(ThemeColor);
+    Finder->SetColor(ThemeColor);
     Inserter->SetColor(ThemeColor);
     title->SetFontColor(ThemeColor);
 }
