@@ -19,6 +19,7 @@ class QToolButton;
 class TColorButton;
 class TGradLabel;
 class TktMultiBevel;
+class TOpenDialog;
 class TListBox;
 class TPanel;
 class TRichEdit;
@@ -97,6 +98,7 @@ public:
     QLabel *Label9 = nullptr, *Label10 = nullptr, *Label5 = nullptr, *Label6 = nullptr;
     QSlider *vol = nullptr, *rater = nullptr;
     QPlainTextEdit *configer = nullptr;
+    TOpenDialog *openme = nullptr;
 
     // Window handlers
     void FormCreate();
@@ -113,10 +115,18 @@ public:
     void RadioButton2Click();
     void RadioButton3Click();
     void RadioButton4Click();
+    void List1Click();
+    void list2Click();
+    void list3Click();
+    void list4Click();
 
     // MemoPad page handlers
 
     // Load File page handlers
+    void op1Click();
+    void openfileClick();
+    void volChange();
+    void raterChange();
 
     // State files
     void RestoreState();
