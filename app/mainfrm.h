@@ -23,6 +23,7 @@ class TComboBox;
 class TFontDialog;
 class TGradLabel;
 class TktMultiBevel;
+class TOpenDialog;
 class TListBox;
 class TPanel;
 class TRichEdit;
@@ -103,6 +104,7 @@ public:
     QLabel *Label9 = nullptr, *Label10 = nullptr, *Label5 = nullptr, *Label6 = nullptr;
     QSlider *vol = nullptr, *rater = nullptr;
     QPlainTextEdit *configer = nullptr;
+    TOpenDialog *openme = nullptr;
 
     // Window handlers
     void FormCreate();
@@ -119,6 +121,10 @@ public:
     void RadioButton2Click();
     void RadioButton3Click();
     void RadioButton4Click();
+    void List1Click();
+    void list2Click();
+    void list3Click();
+    void list4Click();
 
     // MemoPad page handlers
     void memList1Click();
@@ -154,6 +160,10 @@ public:
     void ConnectMemoMenu();
 
     // Load File page handlers
+    void op1Click();
+    void openfileClick();
+    void volChange();
+    void raterChange();
 
     // State files
     void RestoreState();

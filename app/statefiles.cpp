@@ -4,14 +4,13 @@
 #include "app/mainfrm.h"
 
 #include "platform/application.h"
+#include "platform/combobox.h"
 #include "platform/filesys.h"
 #include "platform/listbox.h"
 #include "platform/richedit.h"
 #include "platform/sysutils.h"
 #include "platform/textfile.h"
 
-#include <QCollator>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -64,7 +63,7 @@ void TForm1::RestoreState()
     RestoreFile(memoFile, [this](const QString &f) { memopad->LoadFromFile(f); });
     if (m_unreadableFiles.contains(memoFile))
         m_unreadableFiles.insert(kMemoFile);
-    RestoreFile(kHistoryFile, [this](const QString &f) { SetHistory(TextFile::LoadLines(f)); });
+    RestoreFile(kHistoryFile, [this](const QString &f) { combo->SetItems(TextFile::LoadLines(f)); });
     RestoreFile(kVoiceFile, [this](const QString &f) {
         configer->setPlainText(TextFile::DecodeText(FileSys::ReadAll(f)));
     });
@@ -126,7 +125,7 @@ void TForm1::SaveState()
         SaveFile(listFile(k), list->Count() > 0, [list](const QString &f) { TextFile::SaveLines(f, list->Items()); });
     }
     configer->setPlainText(VoiceSettingsText());
-    SaveFile(kHistoryFile, combo->count() > 0, [this](const QString &f) { TextFile::SaveLines(f, History()); });
+    SaveFile(kHistoryFile, combo->count() > 0, [this](const QString &f) { TextFile::SaveLines(f, combo->Items()); });
     SaveFile(kMemoFile, !memopad->document()->isEmpty(), [this](const QString &f) { memopad->SaveToFile(f); });
     SaveFile(kBackupFile, true, [this](const QString &f) { keeper->SaveToFile(f); });
     SaveFile(kVoiceFile, false, [this](const QString &f) {
