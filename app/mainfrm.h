@@ -195,7 +195,7 @@ private:
     // State files: each is restored and saved on its own; one that existed but could not be read
     // is not overwritten at exit.
     void RestoreFile(const QString &fileName, const std::function<void(const QString &)> &load);
-    void SaveFile(const QString &fileName, bool holdsData, const std::function<void(const QString &)> &save);
+    void SaveFile(const QString &fileName, bool changed, const std::function<void(const QString &)> &save);
     void RestoreVoiceSettings();
     int VoiceSetting(int line, int minimum, int maximum);
     QString VoiceSettingsText() const;

@@ -35,9 +35,15 @@ QString existingMemoFile()
     return found.isEmpty() ? kMemoFile : found.first();
 }
 
-QString fullPath(const QString &fileName)
+// The settings memo keeps its lines apart with LF, whatever line ends the file had.
+QString withLfLineEnds(QString text)
 {
-    return QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+QByteArray withCrLfLineEnds(const QString &text)
+{
+    return QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n")).toUtf8();
 }
 
 } // namespace
@@ -65,23 +71,27 @@ void TForm1::RestoreState()
         m_unreadableFiles.insert(kMemoFile);
     RestoreFile(kHistoryFile, [this](const QString &f) { combo->SetItems(TextFile::LoadLines(f)); });
     RestoreFile(kVoiceFile, [this](const QString &f) {
-        configer->setPlainText(TextFile::DecodeText(FileSys::ReadAll(f)));
+        configer->setPlainText(withLfLineEnds(TextFile::DecodeText(FileSys::ReadAll(f))));
     });
     RestoreVoiceSettings();
+    // From here on a change to the memo or its backup is the user's, which matters when its file
+    // could not be read.
+    memopad->document()->setModified(false);
+    keeper->document()->setModified(false);
 }
 
 int TForm1::VoiceSetting(int line, int minimum, int maximum)
 {
-    const QStringList lines = configer->toPlainText().split(QLatin1Char('\n'));
-    int value = 0;
-    if (line < lines.size() && TryStrToInt(lines[line], value))
-        return qBound(minimum, value, maximum);
-    const QString text = lines.value(line);
-    Application::ShowError(QStringLiteral("''%1'' is not a valid integer value. Line %2 of \"%3\" is read as 0")
-                               .arg(text)
-                               .arg(line + 1)
-                               .arg(fullPath(kVoiceFile)));
-    return 0;
+    const QString text = configer->toPlainText().split(QLatin1Char('\n')).value(line);
+    try {
+        return qBound(minimum, StrToInt(text), maximum);
+    } catch (const EConvertError &error) {
+        Application::ShowError(QStringLiteral("%1. Line %2 of \"%3\" is read as 0")
+                                   .arg(error.Message())
+                                   .arg(line + 1)
+                                   .arg(FullPath(kVoiceFile)));
+        return 0;
+    }
 }
 
 void TForm1::RestoreVoiceSettings()
@@ -93,15 +103,15 @@ void TForm1::RestoreVoiceSettings()
     rater->setValue(VoiceSetting(1, rater->minimum(), rater->maximum()));
 }
 
-void TForm1::SaveFile(const QString &fileName, bool holdsData, const std::function<void(const QString &)> &save)
+void TForm1::SaveFile(const QString &fileName, bool changed, const std::function<void(const QString &)> &save)
 {
     Application::Guard([&] {
         if (!m_unreadableFiles.contains(fileName)) {
             save(fileName);
-        } else if (holdsData) {
+        } else if (changed) {
             throw EWriteError(QStringLiteral("\"%1\" could not be read when Pellowin started, so it was left as it "
                                              "was and this session's changes to it were not saved")
-                                  .arg(fullPath(fileName)));
+                                  .arg(FullPath(fileName)));
         }
     });
 }
@@ -126,9 +136,7 @@ void TForm1::SaveState()
     }
     configer->setPlainText(VoiceSettingsText());
     SaveFile(kHistoryFile, combo->count() > 0, [this](const QString &f) { TextFile::SaveLines(f, combo->Items()); });
-    SaveFile(kMemoFile, !memopad->document()->isEmpty(), [this](const QString &f) { memopad->SaveToFile(f); });
-    SaveFile(kBackupFile, true, [this](const QString &f) { keeper->SaveToFile(f); });
-    SaveFile(kVoiceFile, false, [this](const QString &f) {
-        FileSys::WriteAll(f, configer->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")).toUtf8());
-    });
+    SaveFile(kMemoFile, memopad->document()->isModified(), [this](const QString &f) { memopad->SaveToFile(f); });
+    SaveFile(kBackupFile, keeper->document()->isModified(), [this](const QString &f) { keeper->SaveToFile(f); });
+    SaveFile(kVoiceFile, false, [this](const QString &f) { FileSys::WriteAll(f, withCrLfLineEnds(configer->toPlainText())); });
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Whole-file reads and writes with the system's own reasons in their errors. A write goes to a
-// temporary file beside the target that replaces it only when complete, so a crash or a full disk
-// leaves the old file as it was.
+// Whole-file reads and writes with the system's own reasons in their errors. A write goes through
+// QSaveFile, to a temporary file beside the target that replaces it only when complete, so a crash
+// or a full disk leaves the old file as it was.
 #include <QByteArray>
 #include <QString>
 
