@@ -288,22 +288,25 @@ private slots:
         d.put("list4.vak", "four\r\n");
         makeUnreadable(d.path("list3.vak"));
         const QFileInfo lockedBefore(d.path("list3.vak"));
-        {
-            WindowFixture w(d.path(""));
-            QCOMPARE(w.errors.size(), 1);
-            QVERIFY2(w.errors.first().startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(w.path("list3.vak"))),
-                     qPrintable(w.errors.first()));
-            QCOMPARE(w->List1->Items(), QStringList{"one"});
-            QCOMPARE(w->list4->Items(), QStringList{"four"});
-            QVERIFY(w->Neither->isChecked());
-            w->List1->Add("more");
-            w.errors.clear();
-        }
+        WindowFixture w(d.path(""));
+        const QString cannotOpen = QStringLiteral("Cannot open file \"%1\". ").arg(w.path("list3.vak"));
+        QCOMPARE(w.errors.size(), 1);
+        QVERIFY2(w.errors.first().startsWith(cannotOpen), qPrintable(w.errors.first()));
+        QCOMPARE(w->List1->Items(), QStringList{"one"});
+        QCOMPARE(w->list4->Items(), QStringList{"four"});
+        QVERIFY(w->Neither->isChecked());
+        w->List1->Add("more");
+        w.errors.clear();
+        w.restart();
+        // Nothing at exit; the next start reports the file again.
+        QCOMPARE(w.errors.size(), 1);
+        QVERIFY(w.errors.first().startsWith(cannotOpen));
         const QFileInfo lockedAfter(d.path("list3.vak"));
         QCOMPARE(lockedAfter.isSymLink(), lockedBefore.isSymLink());
         QCOMPARE(lockedAfter.lastModified(), lockedBefore.lastModified());
-        QCOMPARE(bytes(d.path("list1.vak")), QByteArray("one\r\nmore\r\n"));
-        QCOMPARE(bytes(d.path("list4.vak")), QByteArray("four\r\n"));
+        QCOMPARE(lockedAfter.size(), lockedBefore.size());
+        QCOMPARE(w->List1->Items(), (QStringList{"one", "more"}));
+        QCOMPARE(w->list4->Items(), QStringList{"four"});
     }
 
     void changesToAnUnreadableFileAreReportedAtExit()
@@ -366,23 +369,26 @@ private slots:
 
     void readOnlyDirectoryIsReportedAndKeepsTheOldFiles()
     {
+        // Root writes whatever a directory's mode says, so for root the directory is a mount.
         Tmpfs disk("size=1m");
-        if (!disk.mounted)
-            QSKIP("a read-only directory root cannot write to needs a read-only mount");
-        WindowFixture w(disk.path());
+        if (geteuid() == 0 && !disk.mounted)
+            QSKIP("root needs a tmpfs of its own to make read-only");
+        QTemporaryDir plain;
+        const QString dir = disk.mounted ? disk.path() : plain.path();
+        const QByteArray encodedDir = QFile::encodeName(dir);
+        WindowFixture w(dir);
         w->list2->SetItems({"two"});
         w.restart();
-        QVERIFY(disk.remountReadOnly());
+        QVERIFY(disk.mounted ? disk.remountReadOnly() : ::chmod(encodedDir.constData(), 0555) == 0);
         w->list2->Add("lost");
         w.errors.clear();
         w.restart();
+        const QString reason = disk.mounted ? QStringLiteral("Read-only file system.") : QStringLiteral("Permission denied.");
         QCOMPARE(w.errors.size(), kAllFiles.size());
         for (const QString &e : w.errors)
-            QVERIFY2(e.startsWith(QStringLiteral("Cannot create file \"%1/").arg(disk.path())) &&
-                         e.endsWith(QStringLiteral("Read-only file system.")),
-                     qPrintable(e));
+            QVERIFY2(e.startsWith(QStringLiteral("Cannot create file \"%1/").arg(dir)) && e.endsWith(reason), qPrintable(e));
         QCOMPARE(w->list2->Items(), QStringList{"two"});
-        w.errors.clear();
+        ::chmod(encodedDir.constData(), 0755);
     }
 };
 
