@@ -23,8 +23,6 @@ void applyToSelection(TRichEdit &memo, const TDialogFont &font)
     selection.SetColor(font.color);
 }
 
-void copyContents(const TRichEdit &from, TRichEdit &to) { to.LoadFromStream(from.SaveToStream()); }
-
 } // namespace
 
 void TForm1::Cut1Click()
@@ -85,13 +83,13 @@ void TForm1::fonterApply() { applyToSelection(*memopad, fonter->Font()); }
 void TForm1::SaveMemo1Click()
 {
     SetCaption(QStringLiteral("Back up Modified Memo"));
-    copyContents(*memopad, *keeper);
+    keeper->CopyContentsFrom(*memopad);
 }
 
 void TForm1::RestoreMemo1Click()
 {
     SetCaption(QStringLiteral("Restore Backed up Memo"));
-    copyContents(*keeper, *memopad);
+    memopad->CopyContentsFrom(*keeper);
 }
 
 // Whatever surrounds the caret, a typed character comes out in the fixed typing format.

@@ -15,7 +15,7 @@ TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
     lineEdit()->installEventFilter(this);
 }
 
-QStringList TComboBox::Items() const
+QStringList TComboBox::History() const
 {
     QStringList items;
     items.reserve(count());
@@ -24,7 +24,7 @@ QStringList TComboBox::Items() const
     return items;
 }
 
-void TComboBox::SetItems(QStringList items)
+void TComboBox::SetHistory(QStringList items)
 {
     Collation::Sort(items);
     clear();
@@ -35,7 +35,7 @@ void TComboBox::SetItems(QStringList items)
 void TComboBox::Add(const QString &entry)
 {
     const QString text = currentText();
-    insertItem(int(Collation::InsertPosition(Items(), entry)), entry);
+    insertItem(int(Collation::InsertPosition(History(), entry)), entry);
     // Adding an item changes neither the edit text nor, by itself, the selection.
     setEditText(text);
 }

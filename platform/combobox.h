@@ -10,9 +10,11 @@ class TComboBox : public QComboBox {
 public:
     explicit TComboBox(QWidget *parent = nullptr);
 
-    QStringList Items() const;
-    // Replaces the items, sorting them.
-    void SetItems(QStringList items);
+    // The item list, in its sorted order; what "conf.vak" stores.
+    QStringList History() const;
+    // Replaces the items, sorting them; nothing is selected afterwards.
+    void SetHistory(QStringList items);
+    // Places the entry in sorted order, leaving the edit text and the selection as they were.
     void Add(const QString &entry);
     int IndexOf(const QString &entry) const;
     // The selected item's index, -1 for none.

@@ -2,6 +2,7 @@
 
 #include "platform/filesys.h"
 #include "platform/rtf.h"
+#include "platform/sysutils.h"
 #include "platform/textfile.h"
 
 #include <QContextMenuEvent>
@@ -9,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QStringMatcher>
 #include <QTextDocumentFragment>
 
 namespace {
@@ -192,7 +194,13 @@ void TRichEdit::ClearSelection()
     QTextCursor cursor = textCursor();
     if (!cursor.hasSelection())
         return;
+    // As in a rich-edit control, what is typed in place of deleted text takes the look of its
+    // first character rather than that of the text before it.
+    QTextCursor first(document());
+    first.setPosition(cursor.selectionStart() + 1);
+    const QTextCharFormat deletedLook = first.charFormat();
     cursor.removeSelectedText();
+    cursor.setCharFormat(deletedLook);
     setTextCursor(cursor);
 }
 
@@ -209,14 +217,18 @@ TColor TRichEdit::SelBackground() const
     return background.style() == Qt::NoBrush ? clWhite : fromQColor(background.color());
 }
 
+// One pass over the whole text is several times faster than the document's own block-by-block
+// search; the plain text has one character for each position, a paragraph mark becoming a line
+// feed, so no search text from a one-line box matches across paragraphs.
 int TRichEdit::FindText(const QString &text, int start, int length) const
 {
     if (text.isEmpty() || start < 0 || length <= 0)
         return -1;
-    const QTextCursor found = document()->find(text, start);
-    if (found.isNull() || found.selectionEnd() > start + length)
+    const QStringMatcher matcher(text, Qt::CaseInsensitive);
+    const qsizetype found = matcher.indexIn(document()->toPlainText(), start);
+    if (found < 0 || found + text.size() > qsizetype(start) + length)
         return -1;
-    return found.selectionStart();
+    return int(found);
 }
 
 void TRichEdit::ScrollCaretIntoView() { ensureCursorVisible(); }
@@ -225,15 +237,39 @@ void TRichEdit::CutToClipboard() { cut(); }
 void TRichEdit::CopyToClipboard() { copy(); }
 void TRichEdit::PasteFromClipboard() { paste(); }
 
-QByteArray TRichEdit::SaveToStream() const { return Rtf::Write(*document()); }
+// Whatever goes wrong inside the codec (even running out of memory on a huge memo) reaches the
+// user as the control's own stream failure, never as a crash.
+QByteArray TRichEdit::SaveToStream() const
+{
+    QByteArray rtf;
+    try {
+        rtf = Rtf::Write(*document());
+    } catch (const std::exception &) {
+        throw EStreamError(QStringLiteral("Failed to Save Stream"));
+    }
+    if (rtf.isEmpty())
+        throw EStreamError(QStringLiteral("Failed to Save Stream"));
+    return rtf;
+}
 
 void TRichEdit::LoadFromStream(const QByteArray &data)
 {
-    if (Rtf::Read(data, *document())) {
-        setTextCursor(QTextCursor(document()));
-        return;
+    try {
+        if (Rtf::Read(data, *document()))
+            setTextCursor(QTextCursor(document()));
+        else
+            SetLines(TextFile::SplitLines(TextFile::DecodeText(data)));
+    } catch (const std::exception &) {
+        throw EStreamError(QStringLiteral("Failed to Load Stream"));
     }
-    SetLines(TextFile::SplitLines(TextFile::DecodeText(data)));
+}
+
+// Straight from document to document: the backup is exact, whatever the RTF form can express.
+void TRichEdit::CopyContentsFrom(const TRichEdit &other)
+{
+    Clear();
+    QTextCursor(document()).insertFragment(QTextDocumentFragment(other.document()));
+    setTextCursor(QTextCursor(document()));
 }
 
 void TRichEdit::LoadFromFile(const QString &fileName) { LoadFromStream(FileSys::ReadAll(fileName)); }

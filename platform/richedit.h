@@ -57,7 +57,8 @@ public:
     void SetSelLength(int length);
     QString SelText() const;
     void SelectAll();
-    // Deletes the selection; nothing happens without one.
+    // Deletes the selection; nothing happens without one. Typing then goes on in the format of
+    // the first deleted character.
     void ClearSelection();
 
     TTextAttributes SelAttributes() { return TTextAttributes(this, TTextAttributes::Scope::Selection); }
@@ -78,8 +79,11 @@ public:
     void PasteFromClipboard();
 
     // The whole contents as RTF, and back: data that is not RTF is read as plain text lines.
+    // Throw EStreamError "Failed to Save Stream" / "Failed to Load Stream" when that fails.
     QByteArray SaveToStream() const;
     void LoadFromStream(const QByteArray &data);
+    // Replaces the contents with a copy of the other control's, formatting included.
+    void CopyContentsFrom(const TRichEdit &other);
     // Throws EFOpenError, or EFCreateError / EWriteError, with the file's full path.
     void LoadFromFile(const QString &fileName);
     void SaveToFile(const QString &fileName) const;
