@@ -123,8 +123,8 @@ public:
     void Speak(const QString &text) override
     {
         engine.stop();
-        // An engine neither speaks nor reports anything for no text at all.
-        if (text.isEmpty())
+        // An engine neither speaks nor reports anything for a text of blanks only.
+        if (text.trimmed().isEmpty())
             return;
         SpeechWatch watch(engine);
         engine.say(text);
@@ -171,10 +171,9 @@ int TimeBound(const QString &text)
 bool WaitWithoutUserInput(const std::function<bool()> &done, int milliseconds)
 {
     const QDeadlineTimer deadline(milliseconds);
-    // The timer's own event wakes the loop when nothing else arrives before the deadline.
+    // A steady tick wakes the loop when nothing else arrives, so the deadline is noticed.
     QTimer wake;
-    wake.setSingleShot(true);
-    wake.start(milliseconds);
+    wake.start(50);
     while (!done() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     return done();
