@@ -69,7 +69,7 @@ void TForm1::RestoreState()
     RestoreFile(memoFile, [this](const QString &f) { memopad->LoadFromFile(f); });
     if (m_unreadableFiles.contains(memoFile))
         m_unreadableFiles.insert(kMemoFile);
-    RestoreFile(kHistoryFile, [this](const QString &f) { combo->SetItems(TextFile::LoadLines(f)); });
+    RestoreFile(kHistoryFile, [this](const QString &f) { combo->SetHistory(TextFile::LoadLines(f)); });
     RestoreFile(kVoiceFile, [this](const QString &f) {
         configer->setPlainText(withLfLineEnds(TextFile::DecodeText(FileSys::ReadAll(f))));
     });
@@ -135,7 +135,7 @@ void TForm1::SaveState()
         SaveFile(listFile(k), list->Count() > 0, [list](const QString &f) { TextFile::SaveLines(f, list->Items()); });
     }
     configer->setPlainText(VoiceSettingsText());
-    SaveFile(kHistoryFile, combo->count() > 0, [this](const QString &f) { TextFile::SaveLines(f, combo->Items()); });
+    SaveFile(kHistoryFile, combo->count() > 0, [this](const QString &f) { TextFile::SaveLines(f, combo->History()); });
     SaveFile(kMemoFile, memopad->document()->isModified(), [this](const QString &f) { memopad->SaveToFile(f); });
     SaveFile(kBackupFile, keeper->document()->isModified(), [this](const QString &f) { keeper->SaveToFile(f); });
     SaveFile(kVoiceFile, false, [this](const QString &f) { FileSys::WriteAll(f, withCrLfLineEnds(configer->toPlainText())); });

@@ -116,7 +116,7 @@ private slots:
         w->rater->setValue(-5);
         w->memopad->SetLines({"first", "", QString::fromUtf8("dritte Zeile ä")});
         w->keeper->SetLines({"backup"});
-        w->combo->SetItems({"zebra", "Apple", "mango"});
+        w->combo->SetHistory({"zebra", "Apple", "mango"});
         w.restart();
         QCOMPARE(w->list2->Items(), entries);
         QCOMPARE(w->list4->Items(), QStringList{"x"});
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(w->Label6->text(), QStringLiteral("-5"));
         QCOMPARE(w->memopad->Lines(), (QStringList{"first", "", QString::fromUtf8("dritte Zeile ä")}));
         QCOMPARE(w->keeper->Lines(), QStringList{"backup"});
-        QCOMPARE(w->combo->Items(), (QStringList{"Apple", "mango", "zebra"}));
+        QCOMPARE(w->combo->History(), (QStringList{"Apple", "mango", "zebra"}));
         QCOMPARE(bytes(w.path("list2.vak")), entries.join("\r\n").toUtf8() + "\r\n");
         QCOMPARE(bytes(w.path("conf.vak")), QByteArray("Apple\r\nmango\r\nzebra\r\n"));
         QCOMPARE(bytes(w.path("cfig.vak")), QByteArray("50\r\n-5"));
@@ -259,7 +259,7 @@ private slots:
             WindowFixture w(d.path(""));
             for (int k = 1; k <= 4; ++k)
                 w->ListNumber(k)->SetItems({QStringLiteral("entry %1").arg(k)});
-            w->combo->SetItems({"sought"});
+            w->combo->SetHistory({"sought"});
             w->memopad->SetLines({"memo"});
             w->keeper->SetLines({"backup"});
             w->vol->setValue(30);
@@ -272,7 +272,7 @@ private slots:
             const bool gone = missing == QStringLiteral("list%1.vak").arg(k);
             QCOMPARE(w->ListNumber(k)->Items(), gone ? QStringList() : QStringList{QStringLiteral("entry %1").arg(k)});
         }
-        QCOMPARE(w->combo->Items(), missing == "conf.vak" ? QStringList() : QStringList{"sought"});
+        QCOMPARE(w->combo->History(), missing == "conf.vak" ? QStringList() : QStringList{"sought"});
         QCOMPARE(w->memopad->Lines(), missing == "memopad.rtf" ? QStringList() : QStringList{"memo"});
         QCOMPARE(w->keeper->Lines(), missing == "keep.vak" ? QStringList{"keeper"} : QStringList{"backup"});
         QCOMPARE(w->vol->value(), missing == "cfig.vak" ? 0 : 30);
