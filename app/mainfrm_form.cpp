@@ -58,6 +58,23 @@ QWidget *page(QTabWidget *pages, const QString &caption)
     return sheet;
 }
 
+// The raised-outside, lowered-inside frame with its 5-pixel band that the Help and Load File pages
+// share.
+TktMultiBevel *pageFrame(QWidget *parent, int left, int top, int width, int height)
+{
+    auto *frame = place<TktMultiBevel>(parent, left, top, width, height);
+    frame->SetBevelInner(bstLowered);
+    frame->SetBevelOuter(bstRaised);
+    frame->SetBevelWidth(3);
+    frame->SetBorderWidth(5);
+    frame->SetColor(clYellow);
+    // Stored, but the frame's colours are fixed to its Color, which has derived these already.
+    frame->SetColorHighlight(0x0040FFFF);
+    frame->SetColorShadow(0x0000BFBF);
+    frame->Loaded();
+    return frame;
+}
+
 TListBox *listBox(QWidget *parent, int left, int top)
 {
     auto *list = place<TListBox>(parent, left, top, 337, 257);
@@ -66,21 +83,6 @@ TListBox *listBox(QWidget *parent, int left, int top)
     list->setFont(DesignFont(QStringLiteral("Arial Black"), 16));
     list->SetItemHeight(23);
     return list;
-}
-
-// The Help and Load File pages' frames share one design.
-TktMultiBevel *bevelledFrame(QWidget *parent, int left, int top, int width, int height)
-{
-    auto *frame = place<TktMultiBevel>(parent, left, top, width, height);
-    frame->SetBevelInner(bstLowered);
-    frame->SetBevelOuter(bstRaised);
-    frame->SetBevelWidth(3);
-    frame->SetBorderWidth(5);
-    frame->SetColor(clYellow);
-    frame->SetColorHighlight(0x0040FFFF);
-    frame->SetColorShadow(0x0000BFBF);
-    frame->Loaded();
-    return frame;
 }
 
 QLabel *voiceLabel(QWidget *parent, const QString &caption, int left, int top, int width, bool underline = false)
@@ -222,10 +224,12 @@ void TForm1::CreateHelpPage()
     title->SetBorderColor(clBlack);
     title->SetShadow(true);
     title->SetShadowColor(clBlack);
-    title->SetShadowDeep(3);
+    // The gradient colours come before the look, so they are worked out while it is still the
+    // gradient.
     title->SetStarTColor(clMaroon);
     title->SetEndColor(clGreen);
     title->SetTxType(TyOutline);
+    title->SetShadowDeep(3);
     title->Loaded();
 
     helper = place<TScrollingCredits>(TabSheet1, 138, 160, 669, 425);
@@ -237,7 +241,7 @@ void TForm1::CreateHelpPage()
     helper->SetCredits(helpText());
     helper->SetAnimate(true);
 
-    borders = bevelledFrame(TabSheet1, 24, 160, 897, 489);
+    borders = pageFrame(TabSheet1, 24, 160, 897, 489);
 }
 
 void TForm1::CreateListsPage()
@@ -359,7 +363,7 @@ void TForm1::CreateLoadFilePage()
     Shape3 = place<TShape>(TabSheet4, 0, 0, 989, 646);
     AlignControl(Shape3, TAlign::Client);
 
-    border2 = bevelledFrame(TabSheet4, 247, 18, 732, 610);
+    border2 = pageFrame(TabSheet4, 247, 18, 732, 610);
 
     openfile = place<TColorButton>(TabSheet4, 8, 229, 233, 81);
     openfile->SetBevelSize(5);
