@@ -309,18 +309,38 @@ private slots:
         QCOMPARE(w->list4->Items(), QStringList{"four"});
     }
 
+    void changesToAnUnreadableFileAreReportedAtExit_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("list, entry added") << "list3.vak" << true;
+        QTest::newRow("memo, edited") << "memopad.rtf" << true;
+        QTest::newRow("backup, memo saved into it") << "keep.vak" << true;
+        QTest::newRow("memo, untouched") << "memopad.rtf" << false;
+        QTest::newRow("backup, untouched") << "keep.vak" << false;
+    }
     void changesToAnUnreadableFileAreReportedAtExit()
     {
+        QFETCH(QString, file);
+        QFETCH(bool, changed);
         Directory d;
-        makeUnreadable(d.path("list3.vak"));
+        makeUnreadable(d.path(file));
         WindowFixture w(d.path(""));
         w.errors.clear();
-        w->list3->Add("typed this session");
+        if (changed) {
+            if (file == "list3.vak")
+                w->list3->Add("typed this session");
+            else
+                (file == "keep.vak" ? w->keeper : w->memopad)->SetLines({"typed this session"});
+        }
         w.restart();
-        QCOMPARE(w.errors.size(), 2); // at exit, then at the next start
-        QVERIFY(w.errors.first().contains(QStringLiteral("\"%1\" could not be read when Pellowin started")
-                                              .arg(w.path("list3.vak"))));
-        QVERIFY(w.errors.last().startsWith(QStringLiteral("Cannot open file")));
+        // At exit when there were changes, then at the next start.
+        QCOMPARE(w.errors.size(), changed ? 2 : 1);
+        if (changed)
+            QCOMPARE(w.errors.first(), QStringLiteral("\"%1\" could not be read when Pellowin started, so it was left as it "
+                                                      "was and this session's changes to it were not saved.")
+                                           .arg(w.path(file)));
+        QVERIFY(w.errors.last().startsWith(QStringLiteral("Cannot open file \"%1\"").arg(w.path(file))));
     }
 
     void directoryInPlaceOfAFile()
