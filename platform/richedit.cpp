@@ -139,15 +139,9 @@ QStringList TRichEdit::Lines() const
 
 void TRichEdit::SetLines(const QStringList &lines)
 {
-    qsizetype chars = 0;
-    for (const QString &line : lines)
-        chars += line.size() + 1;
-    QString text;
-    text.reserve(chars);
-    for (const QString &line : lines) {
-        text += line;
+    QString text = lines.join(QLatin1Char('\n'));
+    if (!lines.isEmpty())
         text += QLatin1Char('\n');
-    }
     // The document's own plain-text load inserts in its default format and keeps no undo steps.
     document()->setPlainText(text);
     setTextCursor(QTextCursor(document()));
