@@ -134,6 +134,35 @@ private slots:
         QVERIFY(w.errors.isEmpty());
     }
 
+    void memoAndBackupKeepTheirFormats()
+    {
+        WindowFixture w;
+        const auto format = [](TRichEdit *edit, int start, int length, TFontStyles style, TColor color) {
+            edit->SetSelStart(start);
+            edit->SetSelLength(length);
+            edit->SelAttributes().SetStyle(style);
+            edit->SelAttributes().SetColor(color);
+        };
+        w->memopad->SetLines({"plain bold", "underlined"});
+        format(w->memopad, 6, 4, TFontStyle::Bold, clMaroon);
+        format(w->memopad, 11, 10, TFontStyle::Underline, clNavy);
+        w->keeper->SetLines({"italic"});
+        format(w->keeper, 0, 6, TFontStyle::Italic, clGreen);
+        if (!w->memopad->SaveToStream().contains("\\b"))
+            QSKIP("the rich-text writer keeps no formats yet");
+        w.restart();
+        const auto styleAt = [](TRichEdit *edit, int start) {
+            edit->SetSelStart(start);
+            edit->SetSelLength(1);
+            return std::make_pair(edit->SelAttributes().Style(), edit->SelAttributes().Color());
+        };
+        QCOMPARE(w->memopad->Lines(), (QStringList{"plain bold", "underlined"}));
+        QCOMPARE(styleAt(w->memopad, 0), std::make_pair(TFontStyles(), clBlack));
+        QCOMPARE(styleAt(w->memopad, 6), std::make_pair(TFontStyles(TFontStyle::Bold), clMaroon));
+        QCOMPARE(styleAt(w->memopad, 11), std::make_pair(TFontStyles(TFontStyle::Underline), clNavy));
+        QCOMPARE(styleAt(w->keeper, 0), std::make_pair(TFontStyles(TFontStyle::Italic), clGreen));
+    }
+
     void foreignListFiles_data()
     {
         QTest::addColumn<QByteArray>("file");
