@@ -6,9 +6,12 @@
 #include "controls/scrollingcredits.h"
 #include "platform/application.h"
 #include "platform/datetime.h"
+#include "platform/combobox.h"
 #include "platform/listbox.h"
+#include "platform/opendialog.h"
 #include "platform/widgets.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -42,7 +45,7 @@ TListBox *TForm1::ListNumber(int k) const
 void TForm1::FormCreate()
 {
     DateTime::SetShortDateFormat(QStringLiteral("mmm/dd/yyyy"));
-    // (the Load File dialog's start directory is set here when that page exists)
+    openme->SetInitialDir(QCoreApplication::applicationDirPath());
     ShowPage(TabSheet1);
     SetCaption(QStringLiteral("Help"));
     RestoreState();
@@ -84,8 +87,21 @@ void TForm1::ApplyTheme()
 {
     Shape1->SetBrushColor(ThemeColor);
     Shape2->SetBrushColor(ThemeColor);
+    Shape3->SetBrushColor(ThemeColor);
     Panel1->SetColor(ThemeColor);
+    panspeak->SetColor(ThemeColor);
+    SetControlColor(speakbox, ThemeColor);
+    mempan->SetColor(ThemeColor);
     borders->SetColor(ThemeColor);
+    border2->SetColor(ThemeColor);
+    newp->SetColor(ThemeColor);
+    combo->SetColor(ThemeColor);
+    SetControlColor(openbox, ThemeColor);
+    openfile->SetColor(ThemeColor);
+    Printme->SetColor(ThemeColor);
+    saveme->SetColor(ThemeColor);
+    Sorter->SetColor(ThemeColor);
+    Finder->SetColor(ThemeColor);
     Inserter->SetColor(ThemeColor);
     title->SetFontColor(ThemeColor);
 }

@@ -35,6 +35,29 @@ bool startsWith(const QByteArray &bytes, const char *mark, int length)
     return bytes.size() >= length && std::equal(mark, mark + length, bytes.constData());
 }
 
+// Once the file's own mark is skipped, a further U+FEFF belongs to the first entry.
+constexpr QStringDecoder::Flags kAfterMark = QStringDecoder::Flag::ConvertInitialBom;
+
+// A UTF-16 file may hold unpaired surrogates, which no UTF-8 file can; they become U+FFFD on
+// reading, so the entries shown are exactly the entries a save writes back.
+QString withoutLoneSurrogates(QString text)
+{
+    char16_t *data = reinterpret_cast<char16_t *>(text.data());
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (QChar::isHighSurrogate(data[i]) && i + 1 < size && QChar::isLowSurrogate(data[i + 1]))
+            ++i;
+        else if (QChar::isSurrogate(data[i]))
+            data[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
+QString decodeUtf16(QStringDecoder::Encoding encoding, const QByteArray &bytes)
+{
+    return withoutLoneSurrogates(QStringDecoder(encoding, kAfterMark)(QByteArrayView(bytes).sliced(2)));
+}
+
 bool hasByteOrderMark(const QByteArray &bytes)
 {
     return startsWith(bytes, "\xEF\xBB\xBF", 3) || startsWith(bytes, "\xFF\xFE", 2) || startsWith(bytes, "\xFE\xFF", 2);
@@ -89,11 +112,12 @@ QStringList splitLines(const Char *data, qsizetype size, MakeLine makeLine)
 }
 
 // Lines of a file without a byte-order mark, decoded as UTF-8 one line at a time, so that a long
-// file is never held as one decoded text beside its entries. False when the bytes are not all
-// valid UTF-8 (what follows a NUL counts too), and the file is then Windows-1252.
+// file is never held as one decoded text beside its entries; a U+FEFF that starts a line is the
+// entry's own. False when the bytes are not all valid UTF-8 (what follows a NUL counts too), and
+// the file is then Windows-1252.
 bool splitUtf8Lines(QByteArrayView bytes, QStringList &lines)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | kAfterMark);
     const qsizetype nul = bytes.indexOf('\0');
     if (nul >= 0) {
         (void)QString(utf8(bytes.sliced(nul)));
@@ -110,11 +134,11 @@ bool splitUtf8Lines(QByteArrayView bytes, QStringList &lines)
 QString DecodeText(const QByteArray &bytes)
 {
     if (startsWith(bytes, "\xEF\xBB\xBF", 3))
-        return QStringDecoder(QStringDecoder::Utf8)(QByteArrayView(bytes).sliced(3));
+        return QStringDecoder(QStringDecoder::Utf8, kAfterMark)(QByteArrayView(bytes).sliced(3));
     if (startsWith(bytes, "\xFF\xFE", 2))
-        return QStringDecoder(QStringDecoder::Utf16LE)(QByteArrayView(bytes).sliced(2));
+        return decodeUtf16(QStringDecoder::Utf16LE, bytes);
     if (startsWith(bytes, "\xFE\xFF", 2))
-        return QStringDecoder(QStringDecoder::Utf16BE)(QByteArrayView(bytes).sliced(2));
+        return decodeUtf16(QStringDecoder::Utf16BE, bytes);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
     if (!utf8.hasError())
@@ -143,10 +167,13 @@ QStringList DecodeLines(const QByteArray &bytes)
 
 QByteArray EncodeLines(const QStringList &entries)
 {
+    // A first entry that starts with U+FEFF would read back as a byte-order mark and lose it,
+    // so only then the file gets a mark of its own.
+    const bool markNeeded = !entries.isEmpty() && entries.first().startsWith(QChar(0xFEFF));
+    QStringEncoder utf8(QStringEncoder::Utf8, markNeeded ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
     // Entry by entry straight into the bytes, never the whole list as one text first.
-    QStringEncoder utf8(QStringEncoder::Utf8);
     const QStringView lineBreak(u"\r\n");
-    qsizetype chars = 0;
+    qsizetype chars = 1; // room for the mark
     for (const QString &entry : entries)
         chars += entry.size() + lineBreak.size();
     QByteArray bytes(utf8.requiredSpace(chars), Qt::Uninitialized);
