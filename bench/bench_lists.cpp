@@ -113,7 +113,7 @@ int addEntry(const QStringList &args)
 
 // Loads a list file into List 1 of the window shown on its Lists page, up to the list's first
 // paint with the new entries.
-int loadFile(const QStringList &args)
+int loadList(const QStringList &args)
 {
     if (args.size() != 2)
         return 2;
@@ -171,7 +171,7 @@ int peakMemory(const QStringList &args)
 
 BenchCommand readListCommand("read-list", "FILE [--digest]: read a list file into a list box", readList);
 BenchCommand writeListCommand("write-list", "UTF16LE-FILE OUT: fill a list box from UTF-16LE text, write it as a list file", writeList);
-BenchCommand loadFileCommand("load-file", "FILE DIR: Load File into List 1 of the shown window, up to its paint", loadFile);
+BenchCommand loadListCommand("load-list", "FILE DIR: Load File's work into List 1 of the shown window, up to its paint", loadList);
 BenchCommand addEntryCommand("add-entry", "COUNT CLICKS DIR: click Add CLICKS times beside a list of COUNT entries", addEntry);
 BenchCommand startupCommand("startup", "DIR: start the window in DIR, end at its first paint", startup);
 BenchCommand idleHelpCommand("idle-help", "SECONDS DIR: the CPU share of the idle Help page, in per cent", idleHelp);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMap>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 struct Entry {
@@ -20,6 +21,11 @@ QMap<QString, Entry> &commands()
 
 BenchCommand::BenchCommand(const char *name, const char *usage, Run run)
 {
+    // Two files claiming one name would leave a case running whichever registered last.
+    if (commands().contains(QString::fromUtf8(name))) {
+        std::fprintf(stderr, "pellowin_bench: the command %s is defined twice\n", name);
+        std::abort();
+    }
     commands().insert(QString::fromUtf8(name), {QString::fromUtf8(usage), std::move(run)});
 }
 

@@ -16,9 +16,9 @@ bench_case "write a list box to a list file (1,000,000 entries)" 2 \
 
 first=$(head -n 1 "$list" | tr -d '\r')
 bench_case "Load File into a shown list box, to its paint" 1.5 \
-  "$BENCH load-file $list $dir" \
+  "$BENCH load-list $list $dir" \
   "$BENCH read-list $list" \
-  "out=\$($BENCH load-file $list $dir) && grep -qx 'entries 1000000' <<<\"\$out\" && grep -qxF 'first entry shown: $first' <<<\"\$out\""
+  "out=\$($BENCH load-list $list $dir) && grep -qx 'entries 1000000' <<<\"\$out\" && grep -qxF 'first entry shown: $first' <<<\"\$out\""
 
 clicks=200
 bench_measure "add one entry to a list of 1,000,000 and scroll to it" 2 "ms" \
