@@ -6,7 +6,7 @@ dir=$(empty_dir lists)
 
 bench_case "read a list file into a list box (1,000,000 lines)" 2 \
   "$BENCH read-list $list" \
-  "iconv -f UTF-8 -t UTF-16LE $list >$RESULTS/peer.utf16" \
+  "iconv -f UTF-8 -t UTF-16LE $list >/dev/null" \
   "out=\$($BENCH read-list $list --digest) && grep -qx 'entries 1000000' <<<\"\$out\" && grep -qx 'digest $digest' <<<\"\$out\""
 
 bench_case "write a list box to a list file (1,000,000 entries)" 2 \
