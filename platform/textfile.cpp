@@ -4,8 +4,6 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <algorithm>
-#include <cstring>
 
 namespace TextFile {
 
@@ -58,75 +56,63 @@ QString decodeUtf16(QStringDecoder::Encoding encoding, const QByteArray &bytes)
     return withoutLoneSurrogates(QStringDecoder(encoding, kAfterMark)(QByteArrayView(bytes).sliced(2)));
 }
 
-bool hasByteOrderMark(const QByteArray &bytes)
+bool hasMark(const QByteArray &bytes)
 {
     return startsWith(bytes, "\xEF\xBB\xBF", 3) || startsWith(bytes, "\xFF\xFE", 2) || startsWith(bytes, "\xFE\xFF", 2);
 }
 
-// The first c in [begin, end), or end, by the vectorised searches of the C library and Qt.
-const char *find(const char *begin, const char *end, char c)
+// The text up to its first NUL, which ends what a list holds.
+QStringView beforeNul(QStringView text)
 {
-    const void *found = std::memchr(begin, c, size_t(end - begin));
-    return found ? static_cast<const char *>(found) : end;
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    return nul >= 0 ? text.left(nul) : text;
 }
 
-const char16_t *find(const char16_t *begin, const char16_t *end, char16_t c)
+// Appends the lines of text, cut at CR, LF or CR LF; a final break adds no empty entry.
+void appendLines(QStringView text, QStringList &lines)
 {
-    const qsizetype found = QStringView(begin, end).indexOf(QChar(c));
-    return found < 0 ? end : begin + found;
-}
-
-// The index of the first CR or LF at or after from, or size: a line ends at its first LF, or
-// earlier at a CR.
-template <class Char>
-qsizetype nextBreak(const Char *data, qsizetype from, qsizetype size)
-{
-    const Char *lineFeed = find(data + from, data + size, Char('\n'));
-    return find(data + from, lineFeed, Char('\r')) - data;
-}
-
-template <class Char>
-qsizetype countLineFeeds(const Char *data, qsizetype size)
-{
-    qsizetype count = 0;
-    for (const Char *p = data, *end = data + size; (p = find(p, end, Char('\n'))) != end; ++p)
-        ++count;
-    return count;
-}
-
-// Cuts text at every CR, LF or CR LF; a final line break adds no empty line. A list of a million
-// entries is reserved in one piece instead of growing by copies.
-template <class Char, class MakeLine>
-QStringList splitLines(const Char *data, qsizetype size, MakeLine makeLine)
-{
-    QStringList lines;
-    lines.reserve(countLineFeeds(data, size) + 1);
+    const QChar *data = text.data();
+    const qsizetype size = text.size();
     qsizetype start = 0;
-    while (start < size) {
-        const qsizetype end = nextBreak(data, start, size);
-        lines.append(makeLine(start, end - start));
-        const bool crLf = end + 1 < size && data[end] == Char('\r') && data[end + 1] == Char('\n');
-        start = end + (crLf ? 2 : 1);
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(QString(data + start, i - start));
+        if (c == u'\r' && i + 1 < size && data[i + 1].unicode() == u'\n')
+            ++i;
+        start = i + 1;
     }
-    return lines;
+    if (start < size)
+        lines.append(QString(data + start, size - start));
 }
 
-// Lines of a file without a byte-order mark, decoded as UTF-8 one line at a time, so that a long
-// file is never held as one decoded text beside its entries; a U+FEFF that starts a line is the
-// entry's own. False when the bytes are not all valid UTF-8 (what follows a NUL counts too), and
-// the file is then Windows-1252.
-bool splitUtf8Lines(QByteArrayView bytes, QStringList &lines)
+// Splits bytes without a mark as UTF-8, a piece at a time through one reused buffer, so that a
+// large file is never held a second time as one decoded text. Pieces end after a LF, so that no
+// character and no CR LF is cut in two. False when the bytes are not valid UTF-8 anywhere,
+// after a NUL included, which leaves lines to be thrown away.
+bool splitUtf8(QByteArrayView bytes, QStringList &lines)
 {
+    constexpr qsizetype kPiece = 1 << 20;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | kAfterMark);
-    const qsizetype nul = bytes.indexOf('\0');
-    if (nul >= 0) {
-        (void)QString(utf8(bytes.sliced(nul)));
-        bytes = bytes.first(nul);
+    QString buffer;
+    bool afterNul = false;
+    for (qsizetype pos = 0; pos < bytes.size();) {
+        const qsizetype lf = pos + kPiece < bytes.size() ? bytes.indexOf('\n', pos + kPiece) : -1;
+        const qsizetype end = lf < 0 ? bytes.size() : lf + 1;
+        buffer.resize(end - pos);
+        const QChar *decodedEnd = utf8.appendToBuffer(buffer.data(), bytes.sliced(pos, end - pos));
+        if (utf8.hasError())
+            return false;
+        if (!afterNul) {
+            const QStringView piece(buffer.constData(), decodedEnd - buffer.constData());
+            const QStringView text = beforeNul(piece);
+            afterNul = text.size() < piece.size();
+            appendLines(text, lines);
+        }
+        pos = end;
     }
-    lines = splitLines(bytes.data(), bytes.size(), [&](qsizetype start, qsizetype length) {
-        return QString(utf8(bytes.sliced(start, length)));
-    });
-    return !utf8.hasError();
+    return true;
 }
 
 } // namespace
@@ -148,19 +134,15 @@ QString DecodeText(const QByteArray &bytes)
 
 QStringList SplitLines(const QString &whole)
 {
-    QStringView text(whole);
-    const qsizetype nul = text.indexOf(QChar(u'\0'));
-    if (nul >= 0)
-        text = text.left(nul);
-    return splitLines(text.utf16(), text.size(), [&](qsizetype start, qsizetype length) {
-        return text.sliced(start, length).toString();
-    });
+    QStringList lines;
+    appendLines(beforeNul(whole), lines);
+    return lines;
 }
 
 QStringList DecodeLines(const QByteArray &bytes)
 {
     QStringList lines;
-    if (!hasByteOrderMark(bytes) && splitUtf8Lines(bytes, lines))
+    if (!hasMark(bytes) && splitUtf8(bytes, lines))
         return lines;
     return SplitLines(DecodeText(bytes));
 }
