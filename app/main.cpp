@@ -1,5 +1,8 @@
 #include "app/mainfrm.h"
 
+#include "platform/application.h"
+#include "platform/session.h"
+
 #include <QApplication>
 #include <QScreen>
 
@@ -10,6 +13,12 @@ int main(int argc, char *argv[])
     // Centred on the screen's work area when first shown.
     if (QScreen *screen = QGuiApplication::primaryScreen())
         window.move(screen->availableGeometry().center() - window.rect().center());
+
+    // Logging out saves as closing does; a termination signal closes the window, which saves.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                     Application::Guarded([&window] { window.SaveState(); }));
+    Session::HandleTerminationSignals([] { QCoreApplication::quit(); });
+
     window.show();
     return app.exec();
 }
