@@ -1,0 +1,155 @@
+#include "platform/rtf_builder.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace Rtf {
+
+bool CharStyle::operator==(const CharStyle &o) const
+{
+    return family == o.family && halfPoints == o.halfPoints && bold == o.bold && italic == o.italic
+        && underline == o.underline && strike == o.strike && foreground == o.foreground
+        && background == o.background;
+}
+
+std::size_t Builder::StyleHash::operator()(const CharStyle &s) const
+{
+    std::size_t h = std::size_t(s.family) * 1000003u ^ std::size_t(s.halfPoints) * 7919u;
+    h ^= (s.bold ? 1u : 0u) | (s.italic ? 2u : 0u) | (s.underline ? 4u : 0u) | (s.strike ? 8u : 0u);
+    h = h * 31u ^ std::size_t(s.foreground) ^ (std::size_t(s.background) << 7);
+    return h;
+}
+
+Builder::Builder(QTextDocument &document) : m_document(document)
+{
+    m_document.clear();
+    m_cursor = QTextCursor(&m_document);
+    // One edit block: the layout runs once at the end rather than after every insertion.
+    m_cursor.beginEditBlock();
+}
+
+Builder::~Builder()
+{
+    m_cursor.endEditBlock();
+}
+
+int Builder::FamilyId(const QString &family)
+{
+    const int found = m_families.indexOf(family);
+    if (found >= 0)
+        return found;
+    m_families.append(family);
+    return m_families.size() - 1;
+}
+
+const QTextCharFormat &Builder::formatOf(const CharStyle &style)
+{
+    auto found = m_formats.find(style);
+    if (found != m_formats.end())
+        return found->second;
+    QTextCharFormat format;
+    if (style.family >= 0)
+        format.setFontFamilies({m_families.at(style.family)});
+    format.setFontPointSize(style.halfPoints / 2.0);
+    format.setFontWeight(style.bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(style.italic);
+    format.setFontUnderline(style.underline);
+    format.setFontStrikeOut(style.strike);
+    if (style.foreground != CharStyle::kAuto)
+        format.setForeground(QColor(QRgb(style.foreground)));
+    if (style.background != CharStyle::kAuto)
+        format.setBackground(QColor(QRgb(style.background)));
+    return m_formats.emplace(style, format).first->second;
+}
+
+void Builder::startText(const CharStyle &style)
+{
+    if (m_breakPending) {
+        flushRun();
+        m_cursor.insertBlock();
+        m_breakPending = false;
+        m_blockEmpty = true;
+    }
+    const QTextCharFormat *format = &formatOf(style);
+    if (format != m_runFormat) {
+        flushRun();
+        m_runFormat = format;
+    }
+    for (; m_cellsPending > 0; --m_cellsPending)
+        m_run.append(QLatin1Char('\t'));
+    m_blockEmpty = false;
+}
+
+void Builder::AddText(QStringView text, const CharStyle &style)
+{
+    if (text.isEmpty())
+        return;
+    startText(style);
+    m_run.append(text);
+}
+
+void Builder::AddCharacter(char16_t character, const CharStyle &style)
+{
+    startText(style);
+    m_run.append(QChar(character));
+}
+
+void Builder::flushRun()
+{
+    if (!m_run.isEmpty())
+        m_cursor.insertText(m_run, *m_runFormat);
+    m_run.clear();
+}
+
+void Builder::align(Qt::Alignment alignment)
+{
+    if (m_cursor.blockFormat().alignment() == alignment)
+        return;
+    QTextBlockFormat format = m_cursor.blockFormat();
+    format.setAlignment(alignment);
+    m_cursor.setBlockFormat(format);
+}
+
+void Builder::closeBlock(Qt::Alignment alignment, const CharStyle &style)
+{
+    flushRun();
+    align(alignment);
+    // An empty paragraph keeps the format its mark was written in, so typing there uses it.
+    if (m_blockEmpty)
+        m_cursor.setBlockCharFormat(formatOf(style));
+}
+
+void Builder::EndParagraph(Qt::Alignment alignment, const CharStyle &style)
+{
+    if (m_breakPending) {
+        m_cursor.insertBlock();
+        m_blockEmpty = true;
+    }
+    m_cellsPending = 0;
+    closeBlock(alignment, style);
+    m_breakPending = true;
+}
+
+void Builder::EndCell()
+{
+    ++m_cellsPending;
+}
+
+void Builder::EndRow(Qt::Alignment alignment, const CharStyle &style)
+{
+    // Cells are separated by tabs: the row's last cell adds none.
+    m_cellsPending = std::max(0, m_cellsPending - 1);
+    if (m_cellsPending > 0)
+        startText(style);
+    EndParagraph(alignment, style);
+}
+
+void Builder::Finish(Qt::Alignment alignment)
+{
+    if (m_breakPending)
+        return;
+    flushRun();
+    align(alignment);
+}
+
+} // namespace Rtf
