@@ -441,6 +441,8 @@ private:
         case Word::AnsiCodePage: setDocumentCodePage(value); return;
         case Word::DefaultFont: m_defaultFont = value; return;
         case Word::Unicode:
+            if (!hasParameter)
+                return;
             character(unicodeUnit(value));
             m_skip = m_state.unicodeSkip;
             return;
