@@ -75,6 +75,9 @@ void Builder::startText(const CharStyle &style)
         flushRun();
         m_runFormat = format;
     }
+    if (m_cellsPending == 0 && m_cellParagraphEnded)
+        m_run.append(QLatin1Char(' '));
+    m_cellParagraphEnded = false;
     for (; m_cellsPending > 0; --m_cellsPending)
         m_run.append(QLatin1Char('\t'));
     m_blockEmpty = false;
@@ -126,13 +129,20 @@ void Builder::EndParagraph(Qt::Alignment alignment, const CharStyle &style)
         m_blockEmpty = true;
     }
     m_cellsPending = 0;
+    m_cellParagraphEnded = false;
     closeBlock(alignment, style);
     m_breakPending = true;
+}
+
+void Builder::EndCellParagraph()
+{
+    m_cellParagraphEnded = true;
 }
 
 void Builder::EndCell()
 {
     ++m_cellsPending;
+    m_cellParagraphEnded = false;
 }
 
 void Builder::EndRow(Qt::Alignment alignment, const CharStyle &style)
@@ -141,6 +151,7 @@ void Builder::EndRow(Qt::Alignment alignment, const CharStyle &style)
     m_cellsPending = std::max(0, m_cellsPending - 1);
     if (m_cellsPending > 0)
         startText(style);
+    m_cellParagraphEnded = false;
     EndParagraph(alignment, style);
 }
 

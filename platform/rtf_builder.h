@@ -32,6 +32,9 @@ public:
     void AddText(QStringView text, const CharStyle &style);
     void AddCharacter(char16_t character, const CharStyle &style);
     void EndParagraph(Qt::Alignment alignment, const CharStyle &style);
+    // A paragraph inside a table cell: the row stays one paragraph, its cell's paragraphs joined
+    // by a space.
+    void EndCellParagraph();
     void EndCell();
     void EndRow(Qt::Alignment alignment, const CharStyle &style);
     // Ends the last paragraph; a paragraph mark at the very end adds no empty paragraph.
@@ -56,6 +59,7 @@ private:
     bool m_blockEmpty = true;
     bool m_breakPending = false;
     int m_cellsPending = 0;
+    bool m_cellParagraphEnded = false;
 };
 
 } // namespace Rtf

@@ -68,6 +68,7 @@ Table build()
     put("page", Word::Paragraph);
     put("line", Word::Line);
     put("tab", Word::Tab);
+    put("intbl", Word::InTable);
     put("cell", Word::Cell);
     put("nestcell", Word::Cell);
     put("row", Word::Row);

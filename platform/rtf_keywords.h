@@ -17,7 +17,7 @@ enum class Word : std::uint8_t {
     Plain, Font, FontSize, Bold, Italic, Underline, UnderlineNone, Strike, Foreground, Background,
     UnicodeSkip, Unicode,
     // Paragraphs and special characters
-    ParagraphDefaults, Paragraph, Line, Tab, Cell, Row, AlignLeft, AlignCenter, AlignRight,
+    ParagraphDefaults, Paragraph, Line, Tab, InTable, Cell, Row, AlignLeft, AlignCenter, AlignRight,
     AlignJustify, Character, Binary,
 };
 

@@ -39,6 +39,7 @@ struct GroupState {
     int codePage = CodePage::Windows1252;
     int unicodeSkip = 1;
     Qt::Alignment alignment;
+    bool inTable = false;
 };
 
 struct FontEntry {
@@ -453,7 +454,11 @@ private:
         case Word::Character: character(info.character); return;
         case Word::Cell: flushText(); m_builder.EndCell(); return;
         case Word::Row: flushText(); m_builder.EndRow(m_state.alignment, m_state.style); return;
-        case Word::ParagraphDefaults: m_state.alignment = {}; return;
+        case Word::ParagraphDefaults:
+            m_state.alignment = {};
+            m_state.inTable = false;
+            return;
+        case Word::InTable: m_state.inTable = true; return;
         case Word::AlignLeft: m_state.alignment = {}; return;
         case Word::AlignCenter: m_state.alignment = Qt::AlignHCenter; return;
         case Word::AlignRight: m_state.alignment = Qt::AlignRight; return;
@@ -494,7 +499,10 @@ private:
         if (m_state.destination != Destination::Body)
             return;
         flushText();
-        m_builder.EndParagraph(m_state.alignment, m_state.style);
+        if (m_state.inTable)
+            m_builder.EndCellParagraph();
+        else
+            m_builder.EndParagraph(m_state.alignment, m_state.style);
     }
 
     const char *m_p;

@@ -219,6 +219,49 @@ private slots:
         QCOMPARE(readBack(rtf), expected);
     }
 
+    void otherProgramsFiles_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QStringList>("expected");
+        // Written by hand as Windows 10 WordPad writes, with the NUL it ends its files with.
+        QTest::newRow("WordPad") << "wordpad.rtf" << QStringList{
+            "[Shopping|f=Calibri,pt=11]",
+            "[Bread|pt=16,b]",
+            "[Milk|pt=16,i,fg=#ff0000]",
+            "center:[Eggs|pt=16,bg=#00b050]",
+            u8"[Привет|f=Arial,pt=16]",
+            "(f=Calibri,pt=16)",
+            u8"[2\tx|f=Calibri,pt=16,u][ € 5|f=Calibri,pt=16]"};
+        // LibreOffice: styles in a skipped stylesheet, \chcbpat backgrounds, surrogates with \uc0,
+        // a field, a table.
+        const QString lo = "|f=Liberation Serif";
+        QTest::newRow("LibreOffice") << "libreoffice.rtf" << QStringList{
+            "[Plain " + lo + "][bold" + lo + ",b][ " + lo + "][italic" + lo + ",i][ " + lo + "][under" + lo
+                + ",u][ " + lo + "][struck" + lo + ",s]",
+            "[red" + lo + ",fg=#ff0000][ " + lo + "][marked" + lo + ",bg=#ffff00][ " + lo + "][serif twenty" + lo + ",pt=20]",
+            u8"center:[centred Käse € 日本 😀" + lo + "]",
+            "[two spaces and " + lo + "][a link" + lo + ",u,fg=#000080]",
+            "[a\tb" + lo + "]",
+            "[c\td" + lo + "]",
+            "[last" + lo + "]"};
+        // pandoc: \u with ? fallbacks, surrogates as two \u, a paragraph inside each table cell.
+        const QString h = "|f=Helvetica";
+        QTest::newRow("pandoc") << "pandoc.rtf" << QStringList{
+            "[Plain " + h + "][bold" + h + ",b][ " + h + "][italic" + h + ",i][ " + h + "][struck" + h
+                + ",s][ " + h + "][code|f=Courier]",
+            u8"[Käse € 日本 😀 and " + h + "][a link" + h + ",u]",
+            "[a\tb" + h + "]",
+            "[c\td" + h + "]",
+            "(f=Helvetica)",
+            "[last" + h + "]"};
+    }
+    void otherProgramsFiles()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QStringList, expected);
+        QCOMPARE(readBack(ReadFixture(fixture)), expected);
+    }
+
     void codePages_data()
     {
         QTest::addColumn<QByteArray>("rtf");
