@@ -62,14 +62,23 @@ const QTextCharFormat &Builder::formatOf(const CharStyle &style)
     return m_formats.emplace(style, format).first->second;
 }
 
+// Paragraphs in the same character format go in as one run with separators: the document takes
+// one long insertion much faster than one insertion per paragraph.
+void Builder::breakIfPending()
+{
+    if (!m_breakPending)
+        return;
+    m_breakPending = false;
+    m_blockEmpty = true;
+    if (m_runFormat)
+        m_run.append(QChar(QChar::ParagraphSeparator));
+    else
+        m_cursor.insertBlock();
+}
+
 void Builder::startText(const CharStyle &style)
 {
-    if (m_breakPending) {
-        flushRun();
-        m_cursor.insertBlock();
-        m_breakPending = false;
-        m_blockEmpty = true;
-    }
+    breakIfPending();
     const QTextCharFormat *format = &formatOf(style);
     if (format != m_runFormat) {
         flushRun();
@@ -104,30 +113,33 @@ void Builder::flushRun()
     m_run.clear();
 }
 
+// New blocks take the alignment of the block they are inserted in, so the gathered run is
+// put in before the alignment changes.
 void Builder::align(Qt::Alignment alignment)
 {
-    if (m_cursor.blockFormat().alignment() == alignment)
+    if (alignment == m_alignment)
         return;
+    flushRun();
     QTextBlockFormat format = m_cursor.blockFormat();
     format.setAlignment(alignment);
     m_cursor.setBlockFormat(format);
+    m_alignment = alignment;
 }
 
 void Builder::closeBlock(Qt::Alignment alignment, const CharStyle &style)
 {
-    flushRun();
     align(alignment);
     // An empty paragraph keeps the format its mark was written in, so typing there uses it.
-    if (m_blockEmpty)
-        m_cursor.setBlockCharFormat(formatOf(style));
+    const QTextCharFormat *format = &formatOf(style);
+    if (m_blockEmpty && format != m_runFormat) {
+        flushRun();
+        m_cursor.setBlockCharFormat(*format);
+    }
 }
 
 void Builder::EndParagraph(Qt::Alignment alignment, const CharStyle &style)
 {
-    if (m_breakPending) {
-        m_cursor.insertBlock();
-        m_blockEmpty = true;
-    }
+    breakIfPending();
     m_cellsPending = 0;
     m_cellParagraphEnded = false;
     closeBlock(alignment, style);
@@ -157,10 +169,9 @@ void Builder::EndRow(Qt::Alignment alignment, const CharStyle &style)
 
 void Builder::Finish(Qt::Alignment alignment)
 {
-    if (m_breakPending)
-        return;
+    if (!m_breakPending)
+        align(alignment);
     flushRun();
-    align(alignment);
 }
 
 } // namespace Rtf

@@ -45,6 +45,7 @@ private:
         std::size_t operator()(const CharStyle &s) const;
     };
     const QTextCharFormat &formatOf(const CharStyle &style);
+    void breakIfPending();
     void startText(const CharStyle &style);
     void flushRun();
     void align(Qt::Alignment alignment);
@@ -60,6 +61,7 @@ private:
     bool m_breakPending = false;
     int m_cellsPending = 0;
     bool m_cellParagraphEnded = false;
+    Qt::Alignment m_alignment; // of the block the cursor is in
 };
 
 } // namespace Rtf
