@@ -35,11 +35,17 @@ Builder::~Builder()
 
 int Builder::FamilyId(const QString &family)
 {
-    const int found = m_families.indexOf(family);
-    if (found >= 0)
-        return found;
+    const auto found = m_familyIds.constFind(family);
+    if (found != m_familyIds.cend())
+        return *found;
+    // QTextDocument compares formats that differ only in their face one by one, so a document
+    // naming ever more faces would load in quadratic time; faces past this many read as the default.
+    constexpr int kMaxFamilies = 1024;
+    if (m_families.size() >= kMaxFamilies)
+        return -1;
     m_families.append(family);
-    return m_families.size() - 1;
+    m_familyIds.insert(family, int(m_families.size() - 1));
+    return int(m_families.size() - 1);
 }
 
 const QTextCharFormat &Builder::formatOf(const CharStyle &style)

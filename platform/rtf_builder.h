@@ -2,6 +2,7 @@
 // Puts what the RTF reader finds into a QTextDocument: runs of text in one character format,
 // paragraphs with their alignment, table rows as tab-separated paragraphs. Runs of the same format
 // are joined and formats are made once each, so large memos load quickly.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QTextCharFormat>
@@ -54,6 +55,7 @@ private:
     QTextDocument &m_document;
     QTextCursor m_cursor;
     QStringList m_families;
+    QHash<QString, int> m_familyIds;
     std::unordered_map<CharStyle, QTextCharFormat, StyleHash> m_formats;
     QString m_run;
     const QTextCharFormat *m_runFormat = nullptr;

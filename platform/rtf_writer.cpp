@@ -4,6 +4,7 @@
 #include "platform/codepage.h"
 #include "platform/rtf.h"
 
+#include <QHash>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -206,11 +207,12 @@ private:
 
     int fontIndex(const QString &family)
     {
-        const int found = m_fonts.indexOf(family);
-        if (found >= 0)
-            return found;
+        const auto found = m_fontIndices.constFind(family);
+        if (found != m_fontIndices.cend())
+            return *found;
         m_fonts.append(family);
-        return m_fonts.size() - 1;
+        m_fontIndices.insert(family, int(m_fonts.size() - 1));
+        return int(m_fonts.size() - 1);
     }
 
     int colorIndex(const QBrush &brush)
@@ -218,10 +220,11 @@ private:
         if (brush.style() == Qt::NoBrush || brush.color().alpha() == 0)
             return 0;
         const QRgb rgb = brush.color().rgb() & RGB_MASK;
-        const auto found = std::find(m_colors.begin(), m_colors.end(), rgb);
-        if (found != m_colors.end())
-            return int(found - m_colors.begin()) + 1;
+        const auto found = m_colorIndices.constFind(rgb);
+        if (found != m_colorIndices.cend())
+            return *found;
         m_colors.push_back(rgb);
+        m_colorIndices.insert(rgb, int(m_colors.size()));
         return int(m_colors.size());
     }
 
@@ -255,7 +258,9 @@ private:
     std::vector<std::optional<RunStyle>> m_styles;
     std::optional<RunStyle> m_defaultStyle;
     QStringList m_fonts;
+    QHash<QString, int> m_fontIndices;
     std::vector<QRgb> m_colors;
+    QHash<QRgb, int> m_colorIndices; // colour table index, from 1
     QByteArray m_body;
     RunStyle m_current;
     QByteArray m_alignment = "none yet";

@@ -56,6 +56,10 @@ private slots:
         QTest::newRow("100,000 fonts") << "{\\rtf1{\\fonttbl" + repeat("{\\f1\\fcharset128 A;}", 50000)
                                               + repeat("\\f7 B;", 50000) + "}x}"
                                        << "x";
+        QByteArray manyFaces = "{\\rtf1{\\colortbl;" + repeat("\\red9;", 4000) + "}";
+        for (int i = 0; i < 20000; ++i)
+            manyFaces += "{\\fonttbl\\f1 face" + QByteArray::number(i) + ";}\\f1\\cf" + QByteArray::number(i % 4000) + " x";
+        QTest::newRow("20,000 faces in use") << manyFaces + "}" << QString(20000, 'x');
         QTest::newRow("100,000 colours") << "{\\rtf1{\\colortbl" + repeat("\\red255;", 100000) + "}\\cf99999 x}" << "x";
         QTest::newRow("100,000 unicode fallbacks skipped") << rtf + repeat("\\u8364?", 100000) + "}"
                                                            << QString(100000, QChar(0x20AC));
