@@ -20,8 +20,11 @@ std::size_t Builder::StyleHash::operator()(const CharStyle &s) const
     return h;
 }
 
-Builder::Builder(QTextDocument &document) : m_document(document)
+Builder::Builder(QTextDocument &document) : m_document(document), m_undoWasEnabled(document.isUndoRedoEnabled())
 {
+    // Loading replaces the contents, as a rich-edit control's stream-in does: it is no edit to
+    // undo, and recording every insertion would cost as much as the insertions themselves.
+    m_document.setUndoRedoEnabled(false);
     m_document.clear();
     m_cursor = QTextCursor(&m_document);
     // One edit block: the layout runs once at the end rather than after every insertion.
@@ -31,6 +34,7 @@ Builder::Builder(QTextDocument &document) : m_document(document)
 Builder::~Builder()
 {
     m_cursor.endEditBlock();
+    m_document.setUndoRedoEnabled(m_undoWasEnabled);
 }
 
 int Builder::FamilyId(const QString &family)

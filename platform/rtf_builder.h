@@ -53,6 +53,7 @@ private:
     void closeBlock(Qt::Alignment alignment, const CharStyle &style);
 
     QTextDocument &m_document;
+    bool m_undoWasEnabled;
     QTextCursor m_cursor;
     QStringList m_families;
     QHash<QString, int> m_familyIds;
