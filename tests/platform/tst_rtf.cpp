@@ -292,12 +292,17 @@ private slots:
         QCOMPARE(document.toPlainText(), QString("kept"));
     }
 
-    void readingReplacesTheContents()
+    void readingReplacesTheContentsAndIsNoUndoStep()
     {
         QTextDocument document;
-        document.setPlainText("old\nlines");
+        QTextCursor(&document).insertText("old\nlines");
+        QVERIFY(document.isUndoAvailable());
         QVERIFY(Rtf::Read("{\\rtf1 new}", document));
         QCOMPARE(document.toPlainText(), QString("new"));
+        QVERIFY(!document.isUndoAvailable());
+        QVERIFY(document.isUndoRedoEnabled());
+        QTextCursor(&document).insertText("typed ");
+        QVERIFY(document.isUndoAvailable());
     }
 };
 
