@@ -151,19 +151,14 @@ private:
         }
     }
 
+    // Text bytes are gathered until the formatting changes, so each run is decoded at once; every
+    // change of state ends the gathered run first.
     void flushText()
     {
         if (m_pending.isEmpty())
             return;
         m_builder.AddText(m_decoder.Decode(m_pendingCodePage, m_pending), m_pendingStyle);
         m_pending.clear();
-    }
-
-    // Text bytes are gathered until the formatting changes, so each run is decoded at once; every
-    // change of state ends the gathered run first.
-    void beforeChange()
-    {
-        flushText();
     }
 
     void character(char16_t c)
@@ -190,7 +185,7 @@ private:
     // ---- groups ----
     void openGroup()
     {
-        beforeChange();
+        flushText();
         m_skip = 0;
         m_ignorable = false;
         if (m_stack.size() >= kMaxDepth)
@@ -201,7 +196,7 @@ private:
 
     bool closeGroup()
     {
-        beforeChange();
+        flushText();
         m_skip = 0;
         m_ignorable = false;
         if (m_flattened > 0) {
@@ -307,7 +302,7 @@ private:
             m_ignorable = false;
             if (info.word != Word::FontTable && info.word != Word::ColorTable
                 && info.word != Word::FieldResult) {
-                beforeChange();
+                flushText();
                 m_state.destination = Destination::Skip;
                 return;
             }
@@ -337,7 +332,7 @@ private:
         case Word::SkippedDestination: next = Destination::Skip; break;
         default: return false;
         }
-        beforeChange();
+        flushText();
         m_state.destination = next;
         return true;
     }
@@ -466,7 +461,7 @@ private:
         default: break;
         }
         // Character formatting from here on.
-        beforeChange();
+        flushText();
         switch (info.word) {
         case Word::Plain:
             style = CharStyle();
