@@ -1,11 +1,14 @@
 #include "app/mainfrm.h"
 
+#include "app/accessibility.h"
+
 #include "controls/colorbutton.h"
 #include "controls/gradlabl.h"
 #include "controls/ktmbevel.h"
 #include "controls/scrollingcredits.h"
 #include "platform/application.h"
 #include "platform/datetime.h"
+#include "platform/fonts.h"
 #include "platform/listbox.h"
 #include "platform/widgets.h"
 
@@ -18,7 +21,9 @@ TForm1 *Form1 = nullptr;
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     Form1 = this;
+    Fonts::SubstituteDesignedFaces();
     CreateForm();
+    DescribeForAssistiveTools(this);
     ConnectHandlers();
     Application::Guard([this] { FormCreate(); });
 }
