@@ -4,7 +4,9 @@
 #include "controls/creditsformat.h"
 #include "controls/gradlabl.h"
 #include "controls/scrollingcredits.h"
+#include "platform/combobox.h"
 #include "platform/listbox.h"
+#include "platform/richedit.h"
 #include "platform/widgets.h"
 
 #include <QAccessible>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
+#include <QTextEdit>
 #include <QTabWidget>
 #include <utility>
 
@@ -60,10 +63,17 @@ void describeListsPage(TForm1 *form)
 
 void describeMemoPadPage(TForm1 *form)
 {
+    name(form->memopad, QStringLiteral("MemoPad"));
+    name(form->keeper, QStringLiteral("Memo backup"));
     name(form->sortlist, QStringLiteral("Sorted lines"));
     name(form->newp, QStringLiteral("Find"));
     name(form->ed, QStringLiteral("Find what"));
     name(form->combo, QStringLiteral("Search history"));
+    // The combo box's own edit field and drop-down list are controls of their own to a reader.
+    if (form->combo) {
+        name(form->combo->view(), QStringLiteral("Search history"));
+        name(form->combo->lineEdit(), QStringLiteral("Search history"));
+    }
 }
 
 void describeLoadFilePage(TForm1 *form)
@@ -86,9 +96,19 @@ void nameUnnamedByHint(QWidget *root)
     }
 }
 
+// The memos take Tab as a move to the next control, as the window's framework had its memos do;
+// a Tab typed into them would otherwise trap the keyboard there.
+void letTabLeaveTextEdits(QWidget *root)
+{
+    for (QTextEdit *edit : root->findChildren<QTextEdit *>())
+        edit->setTabChangesFocus(true);
+    for (QPlainTextEdit *edit : root->findChildren<QPlainTextEdit *>())
+        edit->setTabChangesFocus(true);
+}
+
 } // namespace
 
-void DescribeForAssistiveTools(TForm1 *form)
+void MakeAccessible(TForm1 *form)
 {
     name(form->PageControl1, QStringLiteral("Pages"));
     for (int i = 0; i < form->PageControl1->count(); ++i)
@@ -98,4 +118,5 @@ void DescribeForAssistiveTools(TForm1 *form)
     describeMemoPadPage(form);
     describeLoadFilePage(form);
     nameUnnamedByHint(form);
+    letTabLeaveTextEdits(form);
 }

@@ -3,6 +3,7 @@
 class TForm1;
 
 // Gives every control that Qt cannot name from its own caption an accessible name (its caption,
-// hint or list number) and takes the off-screen clipboard carrier out of the Tab order. The
-// window calls it once, after its controls are built.
-void DescribeForAssistiveTools(TForm1 *form);
+// hint or list number) and makes Tab reach every control and leave every one: the off-screen
+// clipboard carrier leaves the Tab order, and Tab in a memo moves on instead of typing a tab.
+// The window calls it once, after its controls are built.
+void MakeAccessible(TForm1 *form);

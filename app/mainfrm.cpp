@@ -7,6 +7,7 @@
 #include "controls/ktmbevel.h"
 #include "controls/scrollingcredits.h"
 #include "platform/application.h"
+#include "platform/combobox.h"
 #include "platform/datetime.h"
 #include "platform/fonts.h"
 #include "platform/listbox.h"
@@ -23,7 +24,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Form1 = this;
     Fonts::SubstituteDesignedFaces();
     CreateForm();
-    DescribeForAssistiveTools(this);
+    MakeAccessible(this);
     ConnectHandlers();
     Application::Guard([this] { FormCreate(); });
 }
@@ -90,7 +91,15 @@ void TForm1::ApplyTheme()
     Shape1->SetBrushColor(ThemeColor);
     Shape2->SetBrushColor(ThemeColor);
     Panel1->SetColor(ThemeColor);
+    mempan->SetColor(ThemeColor);
     borders->SetColor(ThemeColor);
+    border2->SetColor(ThemeColor);
+    newp->SetColor(ThemeColor);
+    combo->SetColor(ThemeColor);
+    Printme->SetColor(ThemeColor);
+    saveme->SetColor(ThemeColor);
+    Sorter->SetColor(ThemeColor);
+    Finder->SetColor(ThemeColor);
     Inserter->SetColor(ThemeColor);
     title->SetFontColor(ThemeColor);
 }

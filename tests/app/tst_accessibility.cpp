@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QTabWidget>
@@ -121,7 +122,12 @@ private slots:
         for (int i = 0; i < pages->count(); ++i) {
             pages->setCurrentIndex(i);
             QWidget *page = pages->widget(i);
+            // The find panel counts as it is when open.
+            if (page == window->TabSheet3)
+                window->FinderClick();
             const QList<QWidget *> stops = tabStops(page);
+            if (page == window->TabSheet3)
+                QVERIFY(stops.contains(window->ed) && stops.contains(window->cancel));
             QSet<QWidget *> reached;
             for (int press = 0; press < 2 * window.window()->findChildren<QWidget *>().size(); ++press) {
                 QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.window(), Qt::Key_Tab);
@@ -133,7 +139,7 @@ private slots:
             QStringList missed;
             for (QWidget *stop : stops)
                 if (!reached.contains(stop) && !reachedThroughItsGroup(stop, reached))
-                    missed << QStringLiteral("%1 %2").arg(QLatin1String(stop->metaObject()->className()), stop->accessibleName());
+                    missed << QStringLiteral("%1 %2").arg(QLatin1String(stop->metaObject()->className()), QAccessible::queryAccessibleInterface(stop)->text(QAccessible::Name));
             QVERIFY2(missed.isEmpty(), qPrintable(pages->tabText(i) + QLatin1String(": ") + missed.join(QLatin1String(", "))));
         }
     }

@@ -39,6 +39,8 @@ private slots:
         QTest::newRow("Windows-1252 when not UTF-8") << QByteArray("K\xE4se \x80\x96\r\n") << QStringList{u8"Käse €–"};
         QTest::newRow("UTF-16LE BOM") << QByteArray("\xFF\xFE" "a\0\r\0\n\0\xAC\x20", 10) << QStringList{"a", u8"€"};
         QTest::newRow("UTF-16BE BOM") << QByteArray("\xFE\xFF\0a\0\n\x20\xAC", 8) << QStringList{"a", u8"€"};
+        QTest::newRow("UTF-16 lone surrogates") << QByteArray("\xFF\xFE\x00\xD8" "a\0\x3D\xD8\x00\xDE", 10)
+                                                << QStringList{u8"\uFFFDa\U0001F600"};
     }
     void reading()
     {
@@ -67,6 +69,17 @@ private slots:
         const QStringList entries{"", "a", "", u8"ü\t x ", QString(10000, QChar(u'x')), ""};
         TextFile::SaveLines(path("rt.vak"), entries);
         QCOMPARE(TextFile::LoadLines(path("rt.vak")), entries);
+    }
+
+    // Files the fuzzer found: what is read is what a save writes back.
+    void oddFilesReadBackAsTheySave()
+    {
+        const QDir fixtures(QStringLiteral(PELLOWIN_TEST_DATA "/fuzz"));
+        for (const QString &name : fixtures.entryList({"textfile_*"}, QDir::Files)) {
+            const QStringList entries = TextFile::LoadLines(fixtures.filePath(name));
+            TextFile::SaveLines(path("again.vak"), entries);
+            QCOMPARE(TextFile::LoadLines(path("again.vak")), entries);
+        }
     }
 
     void missingFileNamesItsFullPath()
