@@ -1,6 +1,7 @@
 #include "platform/fonts.h"
 
 #include <QFont>
+#include <QStringList>
 
 namespace {
 
@@ -23,14 +24,6 @@ const Substitution substitutions[] = {
 } // namespace
 
 namespace Fonts {
-
-QStringList Substitutes(const QString &designedFace)
-{
-    for (const Substitution &s : substitutions)
-        if (designedFace.compare(QLatin1String(s.designed), Qt::CaseInsensitive) == 0)
-            return s.installed;
-    return {};
-}
 
 void SubstituteDesignedFaces()
 {
