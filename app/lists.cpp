@@ -77,4 +77,8 @@ void TForm1::ConnectListsPage()
     connect(RadioButton2, &QRadioButton::clicked, this, Guarded([this] { RadioButton2Click(); }));
     connect(RadioButton3, &QRadioButton::clicked, this, Guarded([this] { RadioButton3Click(); }));
     connect(RadioButton4, &QRadioButton::clicked, this, Guarded([this] { RadioButton4Click(); }));
+    connect(List1, &TListBox::userSelectionChanged, this, Guarded([this] { List1Click(); }));
+    connect(list2, &TListBox::userSelectionChanged, this, Guarded([this] { list2Click(); }));
+    connect(list3, &TListBox::userSelectionChanged, this, Guarded([this] { list3Click(); }));
+    connect(list4, &TListBox::userSelectionChanged, this, Guarded([this] { list4Click(); }));
 }

@@ -11,8 +11,10 @@
 #include "platform/datetime.h"
 #include "platform/fonts.h"
 #include "platform/listbox.h"
+#include "platform/opendialog.h"
 #include "platform/widgets.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -48,7 +50,7 @@ TListBox *TForm1::ListNumber(int k) const
 void TForm1::FormCreate()
 {
     DateTime::SetShortDateFormat(QStringLiteral("mmm/dd/yyyy"));
-    // (the Load File dialog's start directory is set here when that page exists)
+    openme->SetInitialDir(QCoreApplication::applicationDirPath());
     ShowPage(TabSheet1);
     SetCaption(QStringLiteral("Help"));
     RestoreState();
@@ -90,12 +92,17 @@ void TForm1::ApplyTheme()
 {
     Shape1->SetBrushColor(ThemeColor);
     Shape2->SetBrushColor(ThemeColor);
+    Shape3->SetBrushColor(ThemeColor);
     Panel1->SetColor(ThemeColor);
+    panspeak->SetColor(ThemeColor);
+    SetControlColor(speakbox, ThemeColor);
     mempan->SetColor(ThemeColor);
     borders->SetColor(ThemeColor);
     border2->SetColor(ThemeColor);
     newp->SetColor(ThemeColor);
     combo->SetColor(ThemeColor);
+    SetControlColor(openbox, ThemeColor);
+    openfile->SetColor(ThemeColor);
     Printme->SetColor(ThemeColor);
     saveme->SetColor(ThemeColor);
     Sorter->SetColor(ThemeColor);

@@ -3,7 +3,9 @@
 // The controls are built, with their designed geometry and properties, in mainfrm_form.cpp.
 #include "platform/colors.h"
 
+#include <QSet>
 #include <QWidget>
+#include <functional>
 
 class QAction;
 class QGroupBox;
@@ -21,6 +23,7 @@ class TComboBox;
 class TFontDialog;
 class TGradLabel;
 class TktMultiBevel;
+class TOpenDialog;
 class TListBox;
 class TPanel;
 class TRichEdit;
@@ -101,6 +104,7 @@ public:
     QLabel *Label9 = nullptr, *Label10 = nullptr, *Label5 = nullptr, *Label6 = nullptr;
     QSlider *vol = nullptr, *rater = nullptr;
     QPlainTextEdit *configer = nullptr;
+    TOpenDialog *openme = nullptr;
 
     // Window handlers
     void FormCreate();
@@ -117,6 +121,10 @@ public:
     void RadioButton2Click();
     void RadioButton3Click();
     void RadioButton4Click();
+    void List1Click();
+    void list2Click();
+    void list3Click();
+    void list4Click();
 
     // MemoPad page handlers
     void memList1Click();
@@ -152,6 +160,10 @@ public:
     void ConnectMemoMenu();
 
     // Load File page handlers
+    void op1Click();
+    void openfileClick();
+    void volChange();
+    void raterChange();
 
     // State files
     void RestoreState();
@@ -179,6 +191,15 @@ private:
     QString ComposeEntry(const QString &text) const;
 
     bool m_programChangesPage = false;
+
+    // State files: each is restored and saved on its own; one that existed but could not be read
+    // is not overwritten at exit.
+    void RestoreFile(const QString &fileName, const std::function<void(const QString &)> &load);
+    void SaveFile(const QString &fileName, bool changed, const std::function<void(const QString &)> &save);
+    void RestoreVoiceSettings();
+    int VoiceSetting(int line, int minimum, int maximum);
+    QString VoiceSettingsText() const;
+    QSet<QString> m_unreadableFiles;
 };
 
 // The window, from the moment its creation starts.

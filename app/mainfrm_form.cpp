@@ -10,6 +10,7 @@
 #include "platform/combobox.h"
 #include "platform/fontdialog.h"
 #include "platform/listbox.h"
+#include "platform/opendialog.h"
 #include "platform/richedit.h"
 #include "platform/widgets.h"
 
@@ -18,7 +19,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -80,6 +83,24 @@ TListBox *listBox(QWidget *parent, int left, int top)
     list->setFont(DesignFont(QStringLiteral("Arial Black"), 16));
     list->SetItemHeight(23);
     return list;
+}
+
+QLabel *voiceLabel(QWidget *parent, const QString &caption, int left, int top, int width, bool underline = false)
+{
+    auto *label = place<QLabel>(parent, left, top, width, 18);
+    label->setText(caption);
+    label->setFont(DesignFont(QStringLiteral("Arial Black"), 13, false, false, underline));
+    return label;
+}
+
+QSlider *trackBar(QWidget *parent, int left, int top, int minimum, int maximum)
+{
+    auto *bar = new QSlider(Qt::Horizontal, parent);
+    bar->setGeometry(left, top, 217, 25);
+    bar->setRange(minimum, maximum);
+    bar->setTickPosition(QSlider::NoTicks);
+    bar->setPageStep(2);
+    return bar;
 }
 
 QLabel *listNumber(QWidget *parent, const QString &caption, int left, int top)
@@ -339,5 +360,52 @@ void TForm1::CreateMemoPadPage()
 
 void TForm1::CreateLoadFilePage()
 {
+    Shape3 = place<TShape>(TabSheet4, 0, 0, 989, 646);
+    AlignControl(Shape3, TAlign::Client);
+
     border2 = pageFrame(TabSheet4, 247, 18, 732, 610);
+
+    openfile = place<TColorButton>(TabSheet4, 8, 229, 233, 81);
+    openfile->SetBevelSize(5);
+    openfile->SetCaption(QStringLiteral("&Load File"));
+    openfile->SetColor(clSilver);
+    openfile->setEnabled(false);
+    openfile->setFont(DesignFont(QStringLiteral("Arial Black"), 16, true));
+    openfile->SetFontColor(clBlack);
+    openfile->setToolTip(QStringLiteral("Load File to\nSelected List."));
+    openfile->Loaded();
+
+    openbox = groupBox(TabSheet4, QStringLiteral("Select List"), 8, 10, 233, 201);
+    openbox->setToolTip(QStringLiteral("Select List to\nLoad File to."));
+    op1 = radio(openbox, QStringLiteral("List 1"), 8, 40, 113);
+    op2 = radio(openbox, QStringLiteral("List 2"), 8, 72, 113);
+    op3 = radio(openbox, QStringLiteral("List 3"), 8, 104, 113);
+    op4 = radio(openbox, QStringLiteral("List 4"), 8, 136, 113);
+
+    speakbox = groupBox(TabSheet4, QStringLiteral("Speak Text"), 8, 320, 233, 136);
+    speakbox->setToolTip(QStringLiteral("Turn Voice\nOn or Off."));
+    sounder = radio(speakbox, QStringLiteral("Sound On"), 8, 40, 113);
+    RadioButton10 = radio(speakbox, QStringLiteral("Sound Off"), 8, 72, 113);
+    RadioButton10->setChecked(true);
+
+    panspeak = place<TPanel>(TabSheet4, 8, 474, 233, 153);
+    panspeak->SetBevelInner(TPanelBevel::Lowered);
+    panspeak->SetBevelWidth(3);
+    panspeak->SetBorderWidth(3);
+    panspeak->setToolTip(QStringLiteral("Volume and Rate\nof Voice."));
+    Label9 = voiceLabel(panspeak, QStringLiteral("Volume"), 13, 15, 54);
+    Label9->setToolTip(QStringLiteral("Volume of\nSpeaking\nVoice\n"));
+    Label10 = voiceLabel(panspeak, QStringLiteral("Rate"), 13, 71, 34, true);
+    Label10->setToolTip(QStringLiteral("Speed of\nSpeaking\nVoice"));
+    Label5 = voiceLabel(panspeak, QStringLiteral("0"), 80, 16, 9);
+    Label6 = voiceLabel(panspeak, QStringLiteral("0"), 80, 71, 9);
+    vol = trackBar(panspeak, 8, 40, 0, 100);
+    rater = trackBar(panspeak, 8, 96, -10, 10);
+
+    configer = place<QPlainTextEdit>(TabSheet4, 544, 272, 185, 89);
+    configer->setPlainText(QStringLiteral("configer\n"));
+    configer->hide();
+
+    openme = new TOpenDialog(this);
+    openme->SetTitle(QStringLiteral("Load File"));
 }
