@@ -2,6 +2,7 @@
 // interactive control without a name, and Tab alone reaches every control on every page.
 #include "support_window.h"
 
+#include "controls/colorbutton.h"
 #include "platform/listbox.h"
 #include "platform/widgets.h"
 
@@ -98,6 +99,7 @@ private slots:
         QTest::newRow("list 4") << "list4" << "List 4";
         QTest::newRow("edit box, by its hint") << "editor" << "Type in Text Here";
         QTest::newRow("radio button, by its caption") << "Adddate" << "Add Date ";
+        QTest::newRow("command button, without its accelerator mark") << "Inserter" << "Add";
     }
     void namesComeFromCaptionHintOrListNumber()
     {
@@ -106,7 +108,7 @@ private slots:
         WindowFixture window;
         const QHash<QString, QWidget *> controls = {
             {"List1", static_cast<QWidget *>(window->List1)}, {"list4", window->list4}, {"editor", window->editor},
-            {"Adddate", window->Adddate}};
+            {"Adddate", window->Adddate}, {"Inserter", window->Inserter}};
         QAccessibleInterface *node = QAccessible::queryAccessibleInterface(controls.value(control));
         QVERIFY(node);
         QCOMPARE(node->text(QAccessible::Name), name);

@@ -4,6 +4,7 @@
 #include "support_window.h"
 
 #include "controls/colorbutton.h"
+#include "controls/ktmbevel.h"
 #include "platform/widgets.h"
 
 #include <QApplication>
@@ -68,6 +69,7 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::newRow("page shape") << "Shape1";
+        QTest::newRow("multi-bevel frame") << "borders";
         QTest::newRow("Lists panel") << "Panel1";
         QTest::newRow("Lists shape") << "Shape2";
         QTest::newRow("Add button") << "Inserter";
@@ -77,7 +79,7 @@ private slots:
         QFETCH(QString, control);
         TForm1 *form = window->window();
         const QHash<QString, QWidget *> controls = {
-            {"Shape1", form->Shape1}, {"Panel1", form->Panel1},
+            {"Shape1", form->Shape1}, {"borders", form->borders}, {"Panel1", form->Panel1},
             {"Shape2", form->Shape2}, {"Inserter", form->Inserter}};
         QWidget *widget = controls.value(control);
         QRect text; // the caption's box: glyphs are drawn anew at each ratio, not scaled
