@@ -34,12 +34,27 @@ const QStringList kTextPool = {
 // Types text as key presses carrying it, the way a keyboard with any layout delivers characters.
 void typeText(QWidget *widget, const QString &text)
 {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // A character outside the BMP comes as one key press carrying both its halves.
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString c = text.mid(i, length);
+        i += length - 1;
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, c);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, c);
         QApplication::sendEvent(widget, &press);
         QApplication::sendEvent(widget, &release);
     }
+}
+
+// Where two lists of entries part, for a failure report.
+QString difference(const QStringList &actual, const QStringList &expected)
+{
+    qsizetype i = 0;
+    while (i < actual.size() && i < expected.size() && actual[i] == expected[i])
+        ++i;
+    auto at = [i](const QStringList &l) { return i < l.size() ? QStringLiteral("\"%1\"").arg(l[i].left(60)) : QStringLiteral("(end)"); };
+    return QStringLiteral("%1 entries against %2 expected; first difference at %3: %4 against %5")
+        .arg(actual.size()).arg(expected.size()).arg(i).arg(at(actual), at(expected));
 }
 
 // The stamps the fixed clock gives, in the order of the stamp radio buttons.
@@ -192,6 +207,17 @@ void Session::DefineSelectionActions()
     m_actions.push_back({"sound on or off", 2, [this] { (Pick(2) ? m_window->sounder : m_window->RadioButton10)->click(); }});
 }
 
+// A random place in the memo at or after from where a caret can stand: never between the two
+// halves of a character outside the BMP, as no key or click can put it there.
+int Session::CaretPosition(const TRichEdit *memo, int from)
+{
+    const QString text = memo->toPlainText();
+    int position = from + Pick(int(text.size()) - from + 1);
+    if (position > 0 && position < text.size() && text[position].isLowSurrogate())
+        --position;
+    return std::max(position, from);
+}
+
 void Session::DefineMemoActions()
 {
     m_actions.push_back({"show list in memo", 4, [this] {
@@ -201,16 +227,16 @@ void Session::DefineMemoActions()
     m_actions.push_back({"type in memo", 6, [this] {
         TRichEdit *memo = m_window->memopad;
         memo->setFocus();
-        memo->SetSelStart(Pick(memo->TextLength() + 1));
+        memo->SetSelStart(CaretPosition(memo));
         typeText(memo, kTextPool[Pick(kTextPool.size())].left(12));
         if (Pick(3) == 0)
             QTest::keyClick(memo, Qt::Key_Return);
     }});
     m_actions.push_back({"select in memo", 3, [this] {
         TRichEdit *memo = m_window->memopad;
-        const int start = Pick(memo->TextLength() + 1);
+        const int start = CaretPosition(memo);
         memo->SetSelStart(start);
-        memo->SetSelLength(Pick(memo->TextLength() - start + 1));
+        memo->SetSelLength(CaretPosition(memo, start) - start);
     }});
     m_actions.push_back({"sort", 2, [this] {
         QRadioButton *const b[] = {m_window->memList1, m_window->memList2, m_window->memList3, m_window->memList4};
@@ -316,7 +342,9 @@ void Session::CompareListsWithModel()
 {
     for (int k = 0; k < 4; ++k)
         if (m_window->ListNumber(k + 1)->Items() != m_model[k])
-            QTest::qFail(qPrintable(QStringLiteral("list %1 differs from the model").arg(k + 1)), __FILE__, __LINE__);
+            QTest::qFail(qPrintable(QStringLiteral("list %1 differs from the model: %2")
+                                        .arg(k + 1).arg(difference(m_window->ListNumber(k + 1)->Items(), m_model[k]))),
+                         __FILE__, __LINE__);
     if (!m_window.errors.isEmpty())
         QTest::qFail(qPrintable(QStringLiteral("error box: ") + m_window.errors.join(QStringLiteral(" | "))), __FILE__, __LINE__);
 }
@@ -337,8 +365,8 @@ void Session::RestartAndCompare()
         QTest::qFail("the voice settings changed across a restart", __FILE__, __LINE__);
     for (int k = 0; k < 4; ++k) {
         const QString file = m_window.path(QStringLiteral("list%1.vak").arg(k + 1));
-        if (TextFile::LoadLines(file) != m_model[k])
-            QTest::qFail(qPrintable(file + QStringLiteral(" differs from the model")), __FILE__, __LINE__);
+        if (const QStringList saved = TextFile::LoadLines(file); saved != m_model[k])
+            QTest::qFail(qPrintable(file + QStringLiteral(" differs from the model: ") + difference(saved, m_model[k])), __FILE__, __LINE__);
     }
     CompareListsWithModel();
 }

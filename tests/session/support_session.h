@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class QRadioButton;
+class TRichEdit;
 #include <array>
 #include <functional>
 #include <vector>
@@ -48,6 +49,7 @@ private:
 
     int Pick(int count) { return int(m_random.bounded(quint32(count))); }
     QString RandomText();
+    int CaretPosition(const TRichEdit *memo, int from = 0);
     void CompareListsWithModel();
     void Note(const QString &what);
 
