@@ -6,7 +6,10 @@
 #include "platform/listbox.h"
 #include "platform/opendialog.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -205,6 +208,41 @@ private slots:
         QCOMPARE(w->list2->Item(999999), QStringLiteral("entry number 999999"));
         // Generous, so that only a slow path (per-entry work in the view) fails it.
         QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    }
+
+    void theRealDialogOpensInTheProgramsFolderForAnyFile_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("confirmed") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void theRealDialogOpensInTheProgramsFolderForAnyFile()
+    {
+        QFETCH(bool, confirm);
+        WindowFixture w;
+        const QString file = w.path(QStringLiteral("notes.odd"));
+        writeFile(file, "x\r\n");
+        const QString workingDir = QDir::currentPath();
+        QString title, directory;
+        QStringList filters;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            title = dialog->windowTitle();
+            directory = dialog->directory().absolutePath();
+            filters = dialog->nameFilters();
+            if (!confirm)
+                return dialog->reject();
+            dialog->selectFile(file);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        QCOMPARE(w->openme->Execute(), confirm);
+        QCOMPARE(title, QStringLiteral("Load File"));
+        QCOMPARE(directory, QDir(QCoreApplication::applicationDirPath()).absolutePath());
+        QVERIFY2(filters.isEmpty() || filters == QStringList{"All Files (*)"}, qPrintable(filters.join(';')));
+        QCOMPARE(QDir::currentPath(), workingDir);
+        if (confirm)
+            QCOMPARE(w->openme->FileName(), file);
     }
 
     void theNumbersFollowTheSliders_data()
