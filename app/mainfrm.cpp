@@ -6,6 +6,7 @@
 #include "controls/scrollingcredits.h"
 #include "platform/application.h"
 #include "platform/datetime.h"
+#include "platform/combobox.h"
 #include "platform/listbox.h"
 #include "platform/opendialog.h"
 #include "platform/widgets.h"
@@ -90,10 +91,17 @@ void TForm1::ApplyTheme()
     Panel1->SetColor(ThemeColor);
     panspeak->SetColor(ThemeColor);
     SetControlColor(speakbox, ThemeColor);
+    mempan->SetColor(ThemeColor);
     borders->SetColor(ThemeColor);
     border2->SetColor(ThemeColor);
+    newp->SetColor(ThemeColor);
+    combo->SetColor(ThemeColor);
     SetControlColor(openbox, ThemeColor);
     openfile->SetColor(ThemeColor);
+    Printme->SetColor(ThemeColor);
+    saveme->SetColor(ThemeColor);
+    Sorter->SetColor(ThemeColor);
+    Finder->SetColor(ThemeColor);
     Inserter->SetColor(ThemeColor);
     title->SetFontColor(ThemeColor);
 }

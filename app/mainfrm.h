@@ -3,10 +3,11 @@
 // The controls are built, with their designed geometry and properties, in mainfrm_form.cpp.
 #include "platform/colors.h"
 
+#include <QSet>
 #include <QWidget>
+#include <functional>
 
 class QAction;
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -17,6 +18,9 @@ class QSlider;
 class QTabWidget;
 class QToolButton;
 class TColorButton;
+class TColorDialog;
+class TComboBox;
+class TFontDialog;
 class TGradLabel;
 class TktMultiBevel;
 class TOpenDialog;
@@ -78,13 +82,15 @@ public:
     QLineEdit *ed = nullptr;
     QToolButton *cancel = nullptr;
     QToolButton *findme = nullptr;
-    QComboBox *combo = nullptr;
+    TComboBox *combo = nullptr;
     QString FindDialog1FindText;
     bool simples = false;
     // the memo's popup menu
     QMenu *PopupMenu1 = nullptr;
     QAction *Cut1 = nullptr, *Copy1 = nullptr, *Paste1 = nullptr, *Erase1 = nullptr, *Editor1 = nullptr;
     QAction *Speak1 = nullptr, *Font1 = nullptr, *SaveMemo1 = nullptr, *RestoreMemo1 = nullptr;
+    TFontDialog *fonter = nullptr;
+    TColorDialog *colours = nullptr;
 
     // Load File page
     TShape *Shape3 = nullptr;
@@ -121,6 +127,37 @@ public:
     void list4Click();
 
     // MemoPad page handlers
+    void memList1Click();
+    void memList2Click();
+    void memList3Click();
+    void memList4Click();
+    void SorterClick();
+    void savemeClick();
+    void PrintmeClick();
+    // the find panel
+    void FinderClick();
+    void cancelClick();
+    void newpMouseDown(Qt::MouseButton button, int x, int y);
+    void edChange();
+    void FindDialog1Find();
+    void comboClick();
+    void comboKeyDown(int &key);
+    // the memo's popup menu, typing and mouse
+    void Cut1Click();
+    void Copy1Click();
+    void Paste1Click();
+    void Erase1Click();
+    void Editor1Click();
+    void Speak1Click();
+    void Font1Click();
+    void fonterApply();
+    void SaveMemo1Click();
+    void RestoreMemo1Click();
+    void memopadKeyDown(int &key);
+    void memopadMouseDown();
+    void memopadMouseMove();
+    void ConnectFindPanel();
+    void ConnectMemoMenu();
 
     // Load File page handlers
     void op1Click();
@@ -154,6 +191,15 @@ private:
     QString ComposeEntry(const QString &text) const;
 
     bool m_programChangesPage = false;
+
+    // State files: each is restored and saved on its own; one that existed but could not be read
+    // is not overwritten at exit.
+    void RestoreFile(const QString &fileName, const std::function<void(const QString &)> &load);
+    void SaveFile(const QString &fileName, bool changed, const std::function<void(const QString &)> &save);
+    void RestoreVoiceSettings();
+    int VoiceSetting(int line, int minimum, int maximum);
+    QString VoiceSettingsText() const;
+    QSet<QString> m_unreadableFiles;
 };
 
 // The window, from the moment its creation starts.

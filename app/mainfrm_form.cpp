@@ -6,17 +6,24 @@
 #include "controls/gradlabl.h"
 #include "controls/ktmbevel.h"
 #include "controls/scrollingcredits.h"
+#include "platform/colordialog.h"
+#include "platform/combobox.h"
+#include "platform/fontdialog.h"
 #include "platform/listbox.h"
 #include "platform/opendialog.h"
+#include "platform/richedit.h"
 #include "platform/widgets.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -51,6 +58,23 @@ QWidget *page(QTabWidget *pages, const QString &caption)
     return sheet;
 }
 
+// The raised-outside, lowered-inside frame with its 5-pixel band that the Help and Load File pages
+// share.
+TktMultiBevel *pageFrame(QWidget *parent, int left, int top, int width, int height)
+{
+    auto *frame = place<TktMultiBevel>(parent, left, top, width, height);
+    frame->SetBevelInner(bstLowered);
+    frame->SetBevelOuter(bstRaised);
+    frame->SetBevelWidth(3);
+    frame->SetBorderWidth(5);
+    frame->SetColor(clYellow);
+    // Stored, but the frame's colours are fixed to its Color, which has derived these already.
+    frame->SetColorHighlight(0x0040FFFF);
+    frame->SetColorShadow(0x0000BFBF);
+    frame->Loaded();
+    return frame;
+}
+
 TListBox *listBox(QWidget *parent, int left, int top)
 {
     auto *list = place<TListBox>(parent, left, top, 337, 257);
@@ -59,21 +83,6 @@ TListBox *listBox(QWidget *parent, int left, int top)
     list->setFont(DesignFont(QStringLiteral("Arial Black"), 16));
     list->SetItemHeight(23);
     return list;
-}
-
-// The Help and Load File pages' frames share one design.
-TktMultiBevel *bevelledFrame(QWidget *parent, int left, int top, int width, int height)
-{
-    auto *frame = place<TktMultiBevel>(parent, left, top, width, height);
-    frame->SetBevelInner(bstLowered);
-    frame->SetBevelOuter(bstRaised);
-    frame->SetBevelWidth(3);
-    frame->SetBorderWidth(5);
-    frame->SetColor(clYellow);
-    frame->SetColorHighlight(0x0040FFFF);
-    frame->SetColorShadow(0x0000BFBF);
-    frame->Loaded();
-    return frame;
 }
 
 QLabel *voiceLabel(QWidget *parent, const QString &caption, int left, int top, int width, bool underline = false)
@@ -102,6 +111,38 @@ QLabel *listNumber(QWidget *parent, const QString &caption, int left, int top)
     SetControlColor(label, clBlack);
     SetFontColor(label, clWhite);
     return label;
+}
+
+TColorButton *memoPadButton(QWidget *parent, const QString &caption, const QString &hint, int top)
+{
+    auto *button = place<TColorButton>(parent, 8, top, 217, 81);
+    button->SetCaption(caption);
+    button->setToolTip(hint);
+    button->SetBevelSize(5);
+    button->SetColor(clSilver);
+    button->setFont(DesignFont(QStringLiteral("Arial Black"), 16, true));
+    button->SetFontColor(clBlack);
+    button->Loaded();
+    return button;
+}
+
+TRichEdit *richEdit(QWidget *parent, int left, int top, int width, int height)
+{
+    auto *edit = place<TRichEdit>(parent, left, top, width, height);
+    SetControlColor(edit, clWhite);
+    SetFontColor(edit, clBlack);
+    edit->setFont(DesignFont(QStringLiteral("Arial Black"), 16));
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return edit;
+}
+
+QToolButton *speedButton(QWidget *parent, const QString &caption, int left)
+{
+    auto *button = place<QToolButton>(parent, left, 64, 113, 22);
+    button->setText(caption);
+    button->setFont(DesignFont(QStringLiteral("Arial"), 15));
+    return button;
 }
 
 const QStringList &helpText()
@@ -183,10 +224,12 @@ void TForm1::CreateHelpPage()
     title->SetBorderColor(clBlack);
     title->SetShadow(true);
     title->SetShadowColor(clBlack);
-    title->SetShadowDeep(3);
+    // The gradient colours come before the look, so they are worked out while it is still the
+    // gradient.
     title->SetStarTColor(clMaroon);
     title->SetEndColor(clGreen);
     title->SetTxType(TyOutline);
+    title->SetShadowDeep(3);
     title->Loaded();
 
     helper = place<TScrollingCredits>(TabSheet1, 138, 160, 669, 425);
@@ -198,7 +241,7 @@ void TForm1::CreateHelpPage()
     helper->SetCredits(helpText());
     helper->SetAnimate(true);
 
-    borders = bevelledFrame(TabSheet1, 24, 160, 897, 489);
+    borders = pageFrame(TabSheet1, 24, 160, 897, 489);
 }
 
 void TForm1::CreateListsPage()
@@ -253,14 +296,74 @@ void TForm1::CreateListsPage()
     Inserter->Loaded();
 }
 
-void TForm1::CreateMemoPadPage() {}
+void TForm1::CreateMemoPadPage()
+{
+    mempan = place<TPanel>(TabSheet3, 0, 0, 241, 646);
+    AlignControl(mempan, TAlign::Left);
+    mempan->SetBevelInner(TPanelBevel::Lowered);
+    mempan->SetBevelWidth(3);
+
+    GroupBox4 = groupBox(mempan, QStringLiteral("Lists"), 8, 8, 217, 201);
+    memList1 = radio(GroupBox4, QStringLiteral("List 1"), 8, 40, 113);
+    memList2 = radio(GroupBox4, QStringLiteral("List 2"), 8, 72, 113);
+    memList3 = radio(GroupBox4, QStringLiteral("List 3"), 8, 104, 113);
+    memList4 = radio(GroupBox4, QStringLiteral("List 4"), 8, 136, 113);
+
+    Sorter = memoPadButton(mempan, QStringLiteral("&Sort"), QStringLiteral("Sort Selected\nList Alphabetically"), 216);
+    Finder = memoPadButton(mempan, QStringLiteral("&Find"), QStringLiteral("Search for Text"), 296);
+    Printme = memoPadButton(mempan, QStringLiteral("&Print"), QStringLiteral("Print or Save As\nUsing WordPad"), 376);
+    saveme = memoPadButton(mempan, QStringLiteral("Sa&ve"), QStringLiteral("Save Edited List"), 456);
+
+    memopad = richEdit(TabSheet3, 241, 0, 748, 646);
+    AlignControl(memopad, TAlign::Client);
+
+    sortlist = place<TListBox>(TabSheet3, 472, 216, 329, 305);
+    sortlist->SetItemHeight(23);
+    sortlist->hide();
+
+    keeper = richEdit(TabSheet3, 256, 48, 721, 89);
+    keeper->SetLines({QStringLiteral("keeper")});
+    keeper->hide();
+
+    newp = place<TPanel>(TabSheet3, 384, 312, 353, 145);
+    newp->SetBevelInner(TPanelBevel::Lowered);
+    newp->SetBevelWidth(3);
+    newp->SetBorderWidth(3);
+    newp->hide();
+    ed = place<QLineEdit>(newp, 24, 24, 305, 31);
+    SetControlColor(ed, clWhite);
+    ed->setFont(DesignFont(QStringLiteral("Arial Black"), 16));
+    cancel = speedButton(newp, QStringLiteral("Cancel"), 96);
+    findme = speedButton(newp, QStringLiteral("Find Next"), 216);
+    findme->setToolTip(QStringLiteral("F3"));
+    findme->setEnabled(false);
+    combo = place<TComboBox>(newp, 24, 96, 305, 27);
+    combo->setFont(DesignFont(QStringLiteral("Arial"), 16, true));
+
+    PopupMenu1 = new QMenu(this);
+    Cut1 = PopupMenu1->addAction(QStringLiteral("Cut"));
+    Copy1 = PopupMenu1->addAction(QStringLiteral("Copy"));
+    Paste1 = PopupMenu1->addAction(QStringLiteral("Paste"));
+    Erase1 = PopupMenu1->addAction(QStringLiteral("Delete"));
+    Erase1->setToolTip(QStringLiteral("Erase Highlight."));
+    Erase1->setStatusTip(Erase1->toolTip());
+    Editor1 = PopupMenu1->addAction(QStringLiteral("HighLight"));
+    Speak1 = PopupMenu1->addAction(QStringLiteral("Select All"));
+    Font1 = PopupMenu1->addAction(QStringLiteral("Rich Font"));
+    SaveMemo1 = PopupMenu1->addAction(QStringLiteral("Save Memo"));
+    RestoreMemo1 = PopupMenu1->addAction(QStringLiteral("Restore Memo"));
+    memopad->SetPopupMenu(PopupMenu1);
+
+    fonter = new TFontDialog(this);
+    colours = new TColorDialog(this);
+}
 
 void TForm1::CreateLoadFilePage()
 {
     Shape3 = place<TShape>(TabSheet4, 0, 0, 989, 646);
     AlignControl(Shape3, TAlign::Client);
 
-    border2 = bevelledFrame(TabSheet4, 247, 18, 732, 610);
+    border2 = pageFrame(TabSheet4, 247, 18, 732, 610);
 
     openfile = place<TColorButton>(TabSheet4, 8, 229, 233, 81);
     openfile->SetBevelSize(5);

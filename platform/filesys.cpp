@@ -3,6 +3,7 @@
 #include "platform/sysutils.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
@@ -19,11 +20,21 @@ public:
     ~Descriptor() { if (fd >= 0) ::close(fd); }
     Descriptor(const Descriptor &) = delete;
     Descriptor &operator=(const Descriptor &) = delete;
-    int release() { int f = fd; fd = -1; return f; }
     int fd;
 };
 
 QByteArray encoded(const QString &fileName) { return QFile::encodeName(fileName); }
+
+// Qt's texts for a file it refuses to replace name no reason of the system's; ask the system.
+QString createFailureReason(const QString &fileName, const QSaveFile &file)
+{
+    const QByteArray path = encoded(fileName);
+    if (::access(path.constData(), F_OK) == 0 && ::access(path.constData(), W_OK) != 0)
+        return SystemReason(errno);
+    if (::access(encoded(QFileInfo(fileName).absolutePath()).constData(), W_OK) != 0)
+        return SystemReason(errno);
+    return file.errorString();
+}
 
 } // namespace
 
@@ -53,52 +64,20 @@ QByteArray ReadAll(const QString &fileName)
     return data;
 }
 
-static bool writeWhole(int fd, const char *data, qsizetype size)
-{
-    while (size > 0) {
-        const ssize_t put = ::write(fd, data, size_t(size));
-        if (put < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += put;
-        size -= put;
-    }
-    return true;
-}
-
 void WriteAll(const QString &fileName, const QByteArray &data)
 {
-    const QByteArray target = encoded(fileName);
-    QByteArray temporary = target + ".XXXXXX";
-    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (file.fd < 0)
-        throw CannotCreate(fileName, SystemReason(errno));
-    // mkostemp makes the file private; give it the mode a newly created file would have, or keep
-    // the mode of the file it replaces.
-    struct stat old {};
-    mode_t mode = 0666;
-    if (::stat(target.constData(), &old) == 0)
-        mode = old.st_mode & 07777;
-    else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode &= ~mask;
-    }
-    ::fchmod(file.fd, mode);
-
-    const bool written = writeWhole(file.fd, data.constData(), data.size()) && ::fsync(file.fd) == 0;
-    const int closed = ::close(file.release());
-    if (!written || closed != 0) {
-        ::unlink(temporary.constData());
-        throw EWriteError(QStringLiteral("Stream write error"));
-    }
-    if (::rename(temporary.constData(), target.constData()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.constData());
-        throw CannotCreate(fileName, SystemReason(error));
-    }
+    // A directory in the file's place would only fail at the final rename, after the whole write.
+    if (QFileInfo(fileName).isDir())
+        throw CannotCreate(fileName, SystemReason(EISDIR));
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw CannotCreate(fileName, createFailureReason(fileName, file));
+    const bool written = file.write(data) == data.size();
+    if (written && file.commit())
+        return;
+    if (!written || file.error() == QFileDevice::WriteError)
+        throw StreamWriteError(fileName);
+    throw CannotCreate(fileName, file.errorString());
 }
 
 bool Exists(const QString &fileName) { return QFileInfo::exists(fileName); }

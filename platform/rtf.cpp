@@ -20,7 +20,10 @@ bool Read(const QByteArray &data, QTextDocument &document)
 {
     if (!data.startsWith("{\\rtf"))
         return false;
-    document.setPlainText(QString::fromUtf8(data));
+    // Undoes what Write above does, so that the memo survives a restart until the codec lands.
+    QByteArray text = data.mid(data.indexOf(' ') + 1);
+    text.chop(text.endsWith("\\par\n}") ? 6 : text.endsWith('}') ? 1 : 0);
+    document.setPlainText(QString::fromUtf8(text.replace("\\par\n", "\n")));
     return true;
 }
 

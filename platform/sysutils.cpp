@@ -5,19 +5,24 @@
 #include <cstring>
 #include <limits>
 
-static QString fullPath(const QString &fileName)
+QString FullPath(const QString &fileName)
 {
     return QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
 }
 
 EFOpenError CannotOpen(const QString &fileName, const QString &reason)
 {
-    return EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(fullPath(fileName), reason));
+    return EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(FullPath(fileName), reason));
 }
 
 EFCreateError CannotCreate(const QString &fileName, const QString &reason)
 {
-    return EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(fullPath(fileName), reason));
+    return EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(FullPath(fileName), reason));
+}
+
+EWriteError StreamWriteError(const QString &fileName)
+{
+    return EWriteError(QStringLiteral("Stream write error. \"%1\" was left as it was").arg(FullPath(fileName)));
 }
 
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }

@@ -24,9 +24,13 @@ class EConvertError : public Exception { using Exception::Exception; };
 class EListError : public Exception { using Exception::Exception; };
 class ESpeechError : public Exception { using Exception::Exception; };
 
+// The full path a name relative to the working directory stands for, as error messages show it.
+QString FullPath(const QString &fileName);
 // "Cannot open file "<full path>". <reason>" for a name relative to the working directory.
 EFOpenError CannotOpen(const QString &fileName, const QString &reason);
 EFCreateError CannotCreate(const QString &fileName, const QString &reason);
+// "Stream write error", naming the file that kept its old contents.
+EWriteError StreamWriteError(const QString &fileName);
 // The system's text for an errno value.
 QString SystemReason(int error);
 
