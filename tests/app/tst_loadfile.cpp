@@ -5,14 +5,17 @@
 #include "controls/colorbutton.h"
 #include "platform/listbox.h"
 #include "platform/opendialog.h"
+#include "platform/widgets.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
@@ -72,6 +75,22 @@ void expectUnchanged(const WindowFixture &w, int except = 0)
 class TestLoadFile : public QObject {
     Q_OBJECT
 private slots:
+    void thePageWearsTheThemeColour()
+    {
+        WindowFixture w;
+        w->show();
+        w->PageControl1->setCurrentWidget(w->TabSheet4);
+        const QImage page = w->TabSheet4->grab().toImage();
+        const QColor theme(219, 226, 166);
+        // The style shades a group box's inside a little, so those two are asked for their colour.
+        QCOMPARE(ControlColor(w->openbox), ThemeColor);
+        QCOMPARE(ControlColor(w->speakbox), ThemeColor);
+        // Points in the open parts of: the page's shape, the voice panel, the Load File button and
+        // inside the frame.
+        for (const QPoint &p : {QPoint(600, 638), QPoint(200, 602), QPoint(30, 240), QPoint(600, 300)})
+            QVERIFY2(page.pixelColor(p) == theme, qPrintable(QStringLiteral("%1,%2: %3").arg(p.x()).arg(p.y()).arg(page.pixelColor(p).name())));
+    }
+
     void loadFileIsEnabledByTheFirstButtonCheckedByAClick_data()
     {
         QTest::addColumn<QStringList>("clicks");
