@@ -38,6 +38,65 @@ QString decodeUtf16(QStringDecoder::Encoding encoding, const QByteArray &bytes)
     return withoutLoneSurrogates(QStringDecoder(encoding, kAfterMark)(QByteArrayView(bytes).sliced(2)));
 }
 
+bool hasMark(const QByteArray &bytes)
+{
+    return startsWith(bytes, "\xEF\xBB\xBF", 3) || startsWith(bytes, "\xFF\xFE", 2) || startsWith(bytes, "\xFE\xFF", 2);
+}
+
+// The text up to its first NUL, which ends what a list holds.
+QStringView beforeNul(QStringView text)
+{
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    return nul >= 0 ? text.left(nul) : text;
+}
+
+// Appends the lines of text, cut at CR, LF or CR LF; a final break adds no empty entry.
+void appendLines(QStringView text, QStringList &lines)
+{
+    const QChar *data = text.data();
+    const qsizetype size = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(QString(data + start, i - start));
+        if (c == u'\r' && i + 1 < size && data[i + 1].unicode() == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines.append(QString(data + start, size - start));
+}
+
+// Splits bytes without a mark as UTF-8, a piece at a time through one reused buffer, so that a
+// large file is never held a second time as one decoded text. Pieces end after a LF, so that no
+// character and no CR LF is cut in two. False when the bytes are not valid UTF-8 anywhere,
+// after a NUL included, which leaves lines to be thrown away.
+bool splitUtf8(QByteArrayView bytes, QStringList &lines)
+{
+    constexpr qsizetype kPiece = 1 << 20;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | kAfterMark);
+    QString buffer;
+    bool afterNul = false;
+    for (qsizetype pos = 0; pos < bytes.size();) {
+        const qsizetype lf = pos + kPiece < bytes.size() ? bytes.indexOf('\n', pos + kPiece) : -1;
+        const qsizetype end = lf < 0 ? bytes.size() : lf + 1;
+        buffer.resize(end - pos);
+        const QChar *decodedEnd = utf8.appendToBuffer(buffer.data(), bytes.sliced(pos, end - pos));
+        if (utf8.hasError())
+            return false;
+        if (!afterNul) {
+            const QStringView piece(buffer.constData(), decodedEnd - buffer.constData());
+            const QStringView text = beforeNul(piece);
+            afterNul = text.size() < piece.size();
+            appendLines(text, lines);
+        }
+        pos = end;
+    }
+    return true;
+}
+
 } // namespace
 
 QString DecodeText(const QByteArray &bytes)
@@ -57,29 +116,18 @@ QString DecodeText(const QByteArray &bytes)
 
 QStringList SplitLines(const QString &whole)
 {
-    QStringView text(whole);
-    const qsizetype nul = text.indexOf(QChar(u'\0'));
-    if (nul >= 0)
-        text = text.left(nul);
     QStringList lines;
-    const QChar *data = text.data();
-    const qsizetype size = text.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = data[i].unicode();
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(QString(data + start, i - start));
-        if (c == u'\r' && i + 1 < size && data[i + 1].unicode() == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < size)
-        lines.append(QString(data + start, size - start));
+    appendLines(beforeNul(whole), lines);
     return lines;
 }
 
-QStringList DecodeLines(const QByteArray &bytes) { return SplitLines(DecodeText(bytes)); }
+QStringList DecodeLines(const QByteArray &bytes)
+{
+    QStringList lines;
+    if (!hasMark(bytes) && splitUtf8(bytes, lines))
+        return lines;
+    return SplitLines(DecodeText(bytes));
+}
 
 QByteArray EncodeLines(const QStringList &entries)
 {
