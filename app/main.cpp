@@ -4,11 +4,15 @@
 #include "platform/session.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Ties the window to its menu entry and icon (Wayland matches windows to entries by this name).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.pellowin.Pellowin"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.pellowin.Pellowin")));
     TForm1 window;
     // Centred on the screen's work area when first shown.
     if (QScreen *screen = QGuiApplication::primaryScreen())

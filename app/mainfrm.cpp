@@ -1,12 +1,15 @@
 #include "app/mainfrm.h"
 
+#include "app/accessibility.h"
+
 #include "controls/colorbutton.h"
 #include "controls/gradlabl.h"
 #include "controls/ktmbevel.h"
 #include "controls/scrollingcredits.h"
 #include "platform/application.h"
-#include "platform/datetime.h"
 #include "platform/combobox.h"
+#include "platform/datetime.h"
+#include "platform/fonts.h"
 #include "platform/listbox.h"
 #include "platform/opendialog.h"
 #include "platform/widgets.h"
@@ -21,7 +24,9 @@ TForm1 *Form1 = nullptr;
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     Form1 = this;
+    Fonts::SubstituteDesignedFaces();
     CreateForm();
+    MakeAccessible(this);
     ConnectHandlers();
     Application::Guard([this] { FormCreate(); });
 }

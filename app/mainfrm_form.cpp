@@ -49,6 +49,26 @@ QGroupBox *groupBox(QWidget *parent, const QString &caption, int left, int top, 
     return box;
 }
 
+// The "List 1" .. "List 4" choices that three pages stack the same way in a box.
+void listChoices(QWidget *box, std::initializer_list<QRadioButton **> choices)
+{
+    int k = 0;
+    for (QRadioButton **choice : choices) {
+        *choice = radio(box, QStringLiteral("List %1").arg(k + 1), 8, 40 + 32 * k, 113);
+        ++k;
+    }
+}
+
+// The lowered panel down the left of the Lists and MemoPad pages.
+TPanel *leftPanel(QWidget *page)
+{
+    auto *panel = place<TPanel>(page, 0, 0, 241, 646);
+    AlignControl(panel, TAlign::Left);
+    panel->SetBevelInner(TPanelBevel::Lowered);
+    panel->SetBevelWidth(3);
+    return panel;
+}
+
 QWidget *page(QTabWidget *pages, const QString &caption)
 {
     auto *sheet = new QWidget;
@@ -246,16 +266,10 @@ void TForm1::CreateHelpPage()
 
 void TForm1::CreateListsPage()
 {
-    Panel1 = place<TPanel>(TabSheet2, 0, 0, 241, 646);
-    AlignControl(Panel1, TAlign::Left);
-    Panel1->SetBevelInner(TPanelBevel::Lowered);
-    Panel1->SetBevelWidth(3);
+    Panel1 = leftPanel(TabSheet2);
 
     GroupBox2 = groupBox(Panel1, QStringLiteral("Select List"), 8, 8, 217, 201);
-    Rlist1 = radio(GroupBox2, QStringLiteral("List 1"), 8, 40, 113);
-    Rlist2 = radio(GroupBox2, QStringLiteral("List 2"), 8, 72, 113);
-    Rlist3 = radio(GroupBox2, QStringLiteral("List 3"), 8, 104, 113);
-    Rlist4 = radio(GroupBox2, QStringLiteral("List 4"), 8, 136, 113);
+    listChoices(GroupBox2, {&Rlist1, &Rlist2, &Rlist3, &Rlist4});
 
     GroupBox1 = groupBox(Panel1, QStringLiteral("Time/Date"), 8, 216, 217, 201);
     Dateandtime = radio(GroupBox1, QStringLiteral("Add Date and Time"), 8, 40, 193);
@@ -298,16 +312,10 @@ void TForm1::CreateListsPage()
 
 void TForm1::CreateMemoPadPage()
 {
-    mempan = place<TPanel>(TabSheet3, 0, 0, 241, 646);
-    AlignControl(mempan, TAlign::Left);
-    mempan->SetBevelInner(TPanelBevel::Lowered);
-    mempan->SetBevelWidth(3);
+    mempan = leftPanel(TabSheet3);
 
     GroupBox4 = groupBox(mempan, QStringLiteral("Lists"), 8, 8, 217, 201);
-    memList1 = radio(GroupBox4, QStringLiteral("List 1"), 8, 40, 113);
-    memList2 = radio(GroupBox4, QStringLiteral("List 2"), 8, 72, 113);
-    memList3 = radio(GroupBox4, QStringLiteral("List 3"), 8, 104, 113);
-    memList4 = radio(GroupBox4, QStringLiteral("List 4"), 8, 136, 113);
+    listChoices(GroupBox4, {&memList1, &memList2, &memList3, &memList4});
 
     Sorter = memoPadButton(mempan, QStringLiteral("&Sort"), QStringLiteral("Sort Selected\nList Alphabetically"), 216);
     Finder = memoPadButton(mempan, QStringLiteral("&Find"), QStringLiteral("Search for Text"), 296);
@@ -377,10 +385,7 @@ void TForm1::CreateLoadFilePage()
 
     openbox = groupBox(TabSheet4, QStringLiteral("Select List"), 8, 10, 233, 201);
     openbox->setToolTip(QStringLiteral("Select List to\nLoad File to."));
-    op1 = radio(openbox, QStringLiteral("List 1"), 8, 40, 113);
-    op2 = radio(openbox, QStringLiteral("List 2"), 8, 72, 113);
-    op3 = radio(openbox, QStringLiteral("List 3"), 8, 104, 113);
-    op4 = radio(openbox, QStringLiteral("List 4"), 8, 136, 113);
+    listChoices(openbox, {&op1, &op2, &op3, &op4});
 
     speakbox = groupBox(TabSheet4, QStringLiteral("Speak Text"), 8, 320, 233, 136);
     speakbox->setToolTip(QStringLiteral("Turn Voice\nOn or Off."));

@@ -6,12 +6,14 @@
 
 #include "platform/sysutils.h"
 #include "platform/listbox.h"
+#include "platform/opendialog.h"
 #include "platform/textfile.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -111,20 +113,20 @@ int addEntry(const QStringList &args)
     Bench::ExitNow(0);
 }
 
-// Loads a list file into List 1 of the window shown on its Lists page, up to the list's first
-// paint with the new entries.
+// Load File into List 1 through its handler, the open-file dialog answered with the file, while
+// the window shows its Lists page; ends at the list's first paint with the new entries.
 int loadList(const QStringList &args)
 {
     if (args.size() != 2)
         return 2;
+    const QString file = QFileInfo(args[0]).absoluteFilePath();
     auto window = Bench::OpenWindow(args[1]);
+    TOpenDialog::SetChooser([file](const TOpenDialog &) { return std::optional<QString>(file); });
     window->PageControl1->setCurrentWidget(window->TabSheet2);
+    window->op1->setChecked(true);
     Bench::ShowAndWaitForPaint(*window);
     Bench::PaintWatch painted(*window->List1->viewport());
-    // Until the Load File page has its handler, this is the work it does: the file's lines replace
-    // the list's entries. Once openfileClick exists, check op1, script the open-file dialog to pick
-    // args[0] and call window->openfileClick() here instead.
-    window->List1->SetItems(TextFile::LoadLines(args[0]));
+    window->openfileClick();
     painted.Wait();
     print(QStringLiteral("entries %1").arg(window->List1->Count()));
     print(QStringLiteral("first entry shown: %1").arg(window->List1->indexAt(QPoint(1, 1)).data().toString()));
@@ -171,7 +173,7 @@ int peakMemory(const QStringList &args)
 
 BenchCommand readListCommand("read-list", "FILE [--digest]: read a list file into a list box", readList);
 BenchCommand writeListCommand("write-list", "UTF16LE-FILE OUT: fill a list box from UTF-16LE text, write it as a list file", writeList);
-BenchCommand loadListCommand("load-list", "FILE DIR: Load File's work into List 1 of the shown window, up to its paint", loadList);
+BenchCommand loadListCommand("load-list", "FILE DIR: Load File into List 1 of the shown window, up to its paint", loadList);
 BenchCommand addEntryCommand("add-entry", "COUNT CLICKS DIR: click Add CLICKS times beside a list of COUNT entries", addEntry);
 BenchCommand startupCommand("startup", "DIR: start the window in DIR, end at its first paint", startup);
 BenchCommand idleHelpCommand("idle-help", "SECONDS DIR: the CPU share of the idle Help page, in per cent", idleHelp);

@@ -70,9 +70,13 @@ void WriteAll(const QString &fileName, const QByteArray &data)
     if (QFileInfo(fileName).isDir())
         throw CannotCreate(fileName, SystemReason(EISDIR));
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a failing write is seen here: QSaveFile's commit overlooks a failure
+    // of the final flush of its buffer and would put an empty or cut file in the old one's place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw CannotCreate(fileName, createFailureReason(fileName, file));
-    const bool written = file.write(data) == data.size();
+    // Qt's commit also ignores a failing sync; a file the disk could not take must not replace
+    // the old one as if it had.
+    const bool written = file.write(data) == data.size() && ::fsync(file.handle()) == 0;
     if (written && file.commit())
         return;
     if (!written || file.error() == QFileDevice::WriteError)

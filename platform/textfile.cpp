@@ -1,5 +1,6 @@
 #include "platform/textfile.h"
 
+#include "platform/codepage.h"
 #include "platform/filesys.h"
 
 #include <QStringDecoder>
@@ -8,25 +9,6 @@
 namespace TextFile {
 
 namespace {
-
-// Windows-1252's 0x80..0x9F; the five bytes it leaves undefined map to the same code point, as
-// the original platform decodes them.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-QString decodeCp1252(QByteArrayView bytes)
-{
-    QString text(bytes.size(), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const unsigned char b = static_cast<unsigned char>(bytes[i]);
-        out[i] = (b >= 0x80 && b < 0xA0) ? kCp1252High[b - 0x80] : char16_t(b);
-    }
-    return text;
-}
 
 bool startsWith(const QByteArray &bytes, const char *mark, int length)
 {
@@ -129,7 +111,7 @@ QString DecodeText(const QByteArray &bytes)
     QString text = utf8(bytes);
     if (!utf8.hasError())
         return text;
-    return decodeCp1252(bytes);
+    return CodePage::DecodeCp1252(bytes);
 }
 
 QStringList SplitLines(const QString &whole)

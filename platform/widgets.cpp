@@ -100,8 +100,12 @@ void TShape::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), toQColor(m_brush));
-    p.setPen(Qt::black);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    // The outline as filled one-pixel bands: a pen's outline falls between device pixels at
+    // other pixel ratios and blurs.
+    const QRect r = rect();
+    for (const QRect &edge : {QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
+                              QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height())})
+        p.fillRect(edge, Qt::black);
 }
 
 TPanel::TPanel(QWidget *parent) : QWidget(parent) { SetControlColor(this, clBtnFace); }

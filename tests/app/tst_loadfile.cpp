@@ -5,11 +5,17 @@
 #include "controls/colorbutton.h"
 #include "platform/listbox.h"
 #include "platform/opendialog.h"
+#include "platform/widgets.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
@@ -69,6 +75,22 @@ void expectUnchanged(const WindowFixture &w, int except = 0)
 class TestLoadFile : public QObject {
     Q_OBJECT
 private slots:
+    void thePageWearsTheThemeColour()
+    {
+        WindowFixture w;
+        w->show();
+        w->PageControl1->setCurrentWidget(w->TabSheet4);
+        const QImage page = w->TabSheet4->grab().toImage();
+        const QColor theme(219, 226, 166);
+        // The style shades a group box's inside a little, so those two are asked for their colour.
+        QCOMPARE(ControlColor(w->openbox), ThemeColor);
+        QCOMPARE(ControlColor(w->speakbox), ThemeColor);
+        // Points in the open parts of: the page's shape, the voice panel, the Load File button and
+        // inside the frame.
+        for (const QPoint &p : {QPoint(600, 638), QPoint(200, 602), QPoint(30, 240), QPoint(600, 300)})
+            QVERIFY2(page.pixelColor(p) == theme, qPrintable(QStringLiteral("%1,%2: %3").arg(p.x()).arg(p.y()).arg(page.pixelColor(p).name())));
+    }
+
     void loadFileIsEnabledByTheFirstButtonCheckedByAClick_data()
     {
         QTest::addColumn<QStringList>("clicks");
@@ -205,6 +227,41 @@ private slots:
         QCOMPARE(w->list2->Item(999999), QStringLiteral("entry number 999999"));
         // Generous, so that only a slow path (per-entry work in the view) fails it.
         QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    }
+
+    void theRealDialogOpensInTheProgramsFolderForAnyFile_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("confirmed") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void theRealDialogOpensInTheProgramsFolderForAnyFile()
+    {
+        QFETCH(bool, confirm);
+        WindowFixture w;
+        const QString file = w.path(QStringLiteral("notes.odd"));
+        writeFile(file, "x\r\n");
+        const QString workingDir = QDir::currentPath();
+        QString title, directory;
+        QStringList filters;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            title = dialog->windowTitle();
+            directory = dialog->directory().absolutePath();
+            filters = dialog->nameFilters();
+            if (!confirm)
+                return dialog->reject();
+            dialog->selectFile(file);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        QCOMPARE(w->openme->Execute(), confirm);
+        QCOMPARE(title, QStringLiteral("Load File"));
+        QCOMPARE(directory, QDir(QCoreApplication::applicationDirPath()).absolutePath());
+        QVERIFY2(filters.isEmpty() || filters == QStringList{"All Files (*)"}, qPrintable(filters.join(';')));
+        QCOMPARE(QDir::currentPath(), workingDir);
+        if (confirm)
+            QCOMPARE(w->openme->FileName(), file);
     }
 
     void theNumbersFollowTheSliders_data()
