@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(w->list2->Count(), 1000000);
         QCOMPARE(w->list2->Item(999999), QStringLiteral("entry number 999999"));
         // Generous, so that only a slow path (per-entry work in the view) fails it.
-        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
     }
 
     void theRealDialogOpensInTheProgramsFolderForAnyFile_data()

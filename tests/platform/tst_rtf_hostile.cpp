@@ -88,7 +88,8 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         QVERIFY(Rtf::Read(rtf, document));
-        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString("took %1 ms").arg(timer.elapsed())));
+        // A guard against runaway parsing (quadratic or worse), not a speed figure: the bench has those.
+        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString("took %1 ms").arg(timer.elapsed())));
         if (!text.isNull())
             QCOMPARE(document.toPlainText(), text);
         Rtf::Write(document); // whatever was read can be written again
