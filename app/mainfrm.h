@@ -5,6 +5,7 @@
 
 #include <QSet>
 #include <QWidget>
+#include <utility>
 #include <functional>
 
 class QAction;
@@ -200,6 +201,8 @@ private:
     int VoiceSetting(int line, int minimum, int maximum);
     QString VoiceSettingsText() const;
     QSet<QString> m_unreadableFiles;
+    // The volume and rate as restored, to tell whether the user moved them this session.
+    std::pair<int, int> m_voiceAtStart;
 };
 
 // The window, from the moment its creation starts.

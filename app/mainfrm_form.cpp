@@ -349,6 +349,8 @@ void TForm1::CreateMemoPadPage()
     combo->setFont(DesignFont(QStringLiteral("Arial"), 16, true));
 
     PopupMenu1 = new QMenu(this);
+    // The window shows every hint, the menu's items' included.
+    PopupMenu1->setToolTipsVisible(true);
     Cut1 = PopupMenu1->addAction(QStringLiteral("Cut"));
     Copy1 = PopupMenu1->addAction(QStringLiteral("Copy"));
     Paste1 = PopupMenu1->addAction(QStringLiteral("Paste"));

@@ -74,6 +74,7 @@ void TForm1::RestoreState()
         configer->setPlainText(withLfLineEnds(TextFile::DecodeText(FileSys::ReadAll(f))));
     });
     RestoreVoiceSettings();
+    m_voiceAtStart = {vol->value(), rater->value()};
     // From here on a change to the memo or its backup is the user's, which matters when its file
     // could not be read.
     memopad->document()->setModified(false);
@@ -138,5 +139,6 @@ void TForm1::SaveState()
     SaveFile(kHistoryFile, combo->count() > 0, [this](const QString &f) { TextFile::SaveLines(f, combo->History()); });
     SaveFile(kMemoFile, memopad->document()->isModified(), [this](const QString &f) { memopad->SaveToFile(f); });
     SaveFile(kBackupFile, keeper->document()->isModified(), [this](const QString &f) { keeper->SaveToFile(f); });
-    SaveFile(kVoiceFile, false, [this](const QString &f) { FileSys::WriteAll(f, withCrLfLineEnds(configer->toPlainText())); });
+    const bool voiceChanged = std::pair(vol->value(), rater->value()) != m_voiceAtStart;
+    SaveFile(kVoiceFile, voiceChanged, [this](const QString &f) { FileSys::WriteAll(f, withCrLfLineEnds(configer->toPlainText())); });
 }

@@ -79,6 +79,7 @@ void TestMemoPadMenu::menuAsDesigned()
     QCOMPARE(captions, (QStringList{"Cut", "Copy", "Paste", "Delete", "HighLight", "Select All", "Rich Font",
                                     "Save Memo", "Restore Memo"}));
     QCOMPARE(f.Erase1->toolTip(), QStringLiteral("Erase Highlight."));
+    QVERIFY(f.PopupMenu1->toolTipsVisible());
     QCOMPARE(f.memopad->PopupMenu(), f.PopupMenu1);
 }
 

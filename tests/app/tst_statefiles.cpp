@@ -347,6 +347,8 @@ private slots:
         QTest::newRow("backup, memo saved into it") << "keep.vak" << true;
         QTest::newRow("memo, untouched") << "memopad.rtf" << false;
         QTest::newRow("backup, untouched") << "keep.vak" << false;
+        QTest::newRow("voice settings, volume moved") << "cfig.vak" << true;
+        QTest::newRow("voice settings, untouched") << "cfig.vak" << false;
     }
     void changesToAnUnreadableFileAreReportedAtExit()
     {
@@ -359,6 +361,8 @@ private slots:
         if (changed) {
             if (file == "list3.vak")
                 w->list3->Add("typed this session");
+            else if (file == "cfig.vak")
+                w->vol->setValue(77);
             else
                 (file == "keep.vak" ? w->keeper : w->memopad)->SetLines({"typed this session"});
         }
