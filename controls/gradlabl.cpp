@@ -178,7 +178,9 @@ void TGradLabel::Paint(TCanvas &canvas) const
 
 void TGradLabel::paintEvent(QPaintEvent *event)
 {
-    QImage surface = PixelsBeneath(this, event->rect());
+    // Only the fills read back what lies beneath them; shadow and outline are plain text drawn
+    // over it, so for them a transparent surface saves rendering the page beneath the label.
+    QImage surface = FTxType == TyOutline ? TransparentSurface(size()) : PixelsBeneath(this, event->rect());
     TCanvas canvas(surface);
     Paint(canvas);
     QPainter(this).drawImage(event->rect(), surface, event->rect());

@@ -112,3 +112,10 @@ QImage PixelsBeneath(const QWidget *control, const QRect &area)
     }
     return pixels;
 }
+
+QImage TransparentSurface(QSize size)
+{
+    QImage pixels(size, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(Qt::transparent);
+    return pixels;
+}

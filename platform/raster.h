@@ -74,3 +74,5 @@ private:
 // painting and the siblings stacked behind it, as one opaque image of the control's size. Only
 // area is filled in; a control without a parent gets its palette's window colour.
 QImage PixelsBeneath(const QWidget *control, const QRect &area);
+// A surface of the given size that is see-through wherever nothing is drawn on it.
+QImage TransparentSurface(QSize size);
